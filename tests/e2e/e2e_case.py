@@ -1,0 +1,68 @@
+"""The base of every end-to-end test class: one desktop session with the program for the class."""
+
+import os
+import unittest
+
+import desktop
+from session import DesktopSession
+
+Here = os.path.dirname(os.path.abspath(__file__))
+SourceTree = os.path.dirname(os.path.dirname(Here))
+Program = os.environ.get("CISTA_MZDA_PROGRAM",
+                         os.path.join(SourceTree, "build", "app", "cista-mzda"))
+Texts = os.environ.get("CISTA_MZDA_TEXTS", os.path.join(SourceTree, "texts"))
+
+# The eleven result fields by their accessible names, in the order the calculation fills them.
+ResultFields = [
+    "Super hrubá mzda",
+    "Základ daně",
+    "Daň bez slev",
+    "Daň se slevami",
+    "Sociální pojištění – Zaměstnanec",
+    "Zdravotní pojištění – Zaměstnanec",
+    "Čistá mzda – Zaměstnanec",
+    "Sociální pojištění – Zaměstnavatel",
+    "Zdravotní pojištění – Zaměstnavatel",
+    "Náklady zaměstnavatele – Zaměstnavatel",
+    "Odvod státu",
+]
+# What the fields show after one calculation with the window's initial inputs.
+DefaultResults = ["13400", "13400", "2010", "0", "451", "650", "8899", "900", "2500", "13400",
+                  "4501"]
+DefaultInputs = {"Hrubá mzda": "10000", "Počet dětí pro daňové úlevy": "1",
+                 "Výše ůlevy na dítě": "1117"}
+
+
+class SessionCase(unittest.TestCase):
+    """Starts the desktop and the program once for the test class and ends them after it."""
+
+    scheme = "light"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = DesktopSession(Program, Texts, cls.scheme)
+        cls.addClassCleanup(cls.session.stop)
+        cls.session.start()
+        cls.app = desktop.connect(cls.session)
+
+    def results(self):
+        return [self.app.text(self.app.field(name)) for name in ResultFields]
+
+    def calculate(self, inputs=None):
+        """Types the inputs (the initial ones by default) and clicks "Výpočet"."""
+        for name, text in (inputs or DefaultInputs).items():
+            field = self.app.field(name)
+            if self.app.text(field) != text:
+                self.app.replace_text(field, text)
+        self.app.click(self.app.button("Výpočet"))
+
+    def calculate_defaults(self):
+        """One successful calculation with the initial inputs; waits for its last field."""
+        self.calculate()
+        self.app.wait_for_text(self.app.field(ResultFields[-1]), DefaultResults[-1])
+        self.assertEqual(self.results(), DefaultResults)
+
+    def tearDown(self):
+        # A test that failed with a box open must not leave it to the next test.
+        for box in self.app.dialogs():
+            self.app.dismiss(box)

@@ -1,0 +1,62 @@
+#!/usr/bin/python3
+"""Runs the end-to-end tests: all modules (each in a process of its own, since one process talks
+to one desktop's buses), or the modules named on the command line.
+
+    /usr/bin/python3 tests/e2e/run.py [test_window test_panel ...]
+"""
+
+import glob
+import os
+import signal
+import subprocess
+import sys
+import time
+import unittest
+
+Here = os.path.dirname(os.path.abspath(__file__))
+ModuleTimeout = 90
+
+
+def run_module(name):
+    sys.dont_write_bytecode = True
+    sys.path.insert(0, Here)
+    from session import end_all_sessions
+
+    def stopped(signum, _frame):
+        end_all_sessions()
+        os._exit(128 + signum)
+
+    signal.signal(signal.SIGTERM, stopped)
+    suite = unittest.defaultTestLoader.loadTestsFromName(name)
+    result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
+    return 0 if result.wasSuccessful() else 1
+
+
+def main(names):
+    if len(names) == 1:
+        return run_module(names[0])
+    names = names or sorted(os.path.basename(path)[:-3]
+                            for path in glob.glob(os.path.join(Here, "test_*.py")))
+    failed = []
+    for name in names:
+        start = time.monotonic()
+        child = subprocess.Popen([sys.executable, "-B", __file__, name])
+        try:
+            code = child.wait(timeout=ModuleTimeout)
+        except subprocess.TimeoutExpired:
+            child.terminate()  # it ends its own desktop first
+            try:
+                child.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                child.kill()
+                child.wait()
+            code = "timeout"
+        print(f"== {name}: {'ok' if code == 0 else 'FAILED'} in "
+              f"{time.monotonic() - start:.1f} s", flush=True)
+        if code != 0:
+            failed.append(name)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,298 @@
+"""One desktop session for the end-to-end tests: its own X server (Xvfb), D-Bus session bus,
+accessibility bus, window manager (openbox) and the program, all started here and all ended here
+by process id. Every wait has a deadline."""
+
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from Xlib import X, display as xdisplay
+
+ScreenWidth = 1280
+ScreenHeight = 800
+DarkColorScheme = "/usr/share/qt6ct/colors/darker.conf"
+
+
+_live_sessions = set()
+
+
+class SessionError(RuntimeError):
+    pass
+
+
+def end_all_sessions(*_):
+    """Ends every session of this process; the runner's answer to being stopped."""
+    for session in list(_live_sessions):
+        session.stop()
+
+
+def wait_until(condition, timeout, what, interval=0.02):
+    """Polls `condition` until it returns something true, for at most `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise SessionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+def _read_line(fd, timeout, what):
+    """Reads one line that a child writes to the pipe `fd`, within `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    data = b""
+    while b"\n" not in data:
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise SessionError(f"timed out waiting for {what}")
+        chunk = os.read(fd, 4096)
+        if not chunk:
+            raise SessionError(f"{what}: the process closed its pipe")
+        data += chunk
+    return data.split(b"\n", 1)[0].decode().strip()
+
+
+def _children_of(pids):
+    """Every live descendant of the given processes, read from /proc."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            parents[int(entry)] = int(fields[1])
+        except (OSError, IndexError, ValueError):
+            continue
+    found, frontier = set(), set(pids)
+    while frontier:
+        frontier = {pid for pid, parent in parents.items() if parent in frontier} - found
+        found |= frontier
+    return found
+
+
+class DesktopSession:
+    """Starts a desktop with the program on it; use it as a context manager."""
+
+    def __init__(self, program, texts, scheme="light"):
+        self.program = os.path.abspath(program)
+        self.texts = os.path.abspath(texts)
+        self.scheme = scheme
+        self.processes = []  # (name, Popen), in start order
+        self.env = {}
+        self.window = None  # the program's top-level X window (the client, not the frame)
+        self.program_process = None
+        self.folder = None
+
+    # --- start and stop ---
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def start(self):
+        _live_sessions.add(self)
+        self.folder = tempfile.mkdtemp(prefix="cista-mzda-e2e-")
+        runtime = os.path.join(self.folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        base = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.folder,
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(self.folder, "config"),
+            "LANG": "cs_CZ.UTF-8",
+            "LC_ALL": "cs_CZ.UTF-8",
+        }
+        os.mkdir(base["XDG_CONFIG_HOME"])
+        self.env = dict(base)
+        self._start_x_server()
+        self._start_session_bus()
+        self._start_accessibility_bus()
+        self._start_window_manager()
+        self._start_program()
+
+    def stop(self):
+        """Ends everything this session started, newest first, by process id."""
+        started = [process for _, process in reversed(self.processes)]
+        descendants = _children_of([p.pid for p in started])
+        for process in started:
+            self._end_group(process)
+        for pid in descendants:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        self.processes = []
+        _live_sessions.discard(self)
+        if self.folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            self.folder = None
+
+    @staticmethod
+    def _end_group(process):
+        if process.poll() is not None:
+            return
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            return
+        try:
+            process.wait(timeout=2)
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.wait(timeout=2)
+
+    def _spawn(self, name, argv, pass_fds=(), cwd=None, env=None):
+        log = open(os.path.join(self.folder, f"{name}.log"), "wb")
+        process = subprocess.Popen(argv, env=env or self.env, cwd=cwd, stdin=subprocess.DEVNULL,
+                                   stdout=log, stderr=subprocess.STDOUT, pass_fds=pass_fds,
+                                   start_new_session=True)
+        log.close()
+        self.processes.append((name, process))
+        return process
+
+    def log(self, name):
+        """What a started process wrote, for failure messages."""
+        try:
+            with open(os.path.join(self.folder, f"{name}.log"), errors="replace") as log:
+                return log.read()
+        except (OSError, TypeError):
+            return ""
+
+    def _start_x_server(self):
+        read, write = os.pipe()
+        try:
+            self._spawn("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                 f"{ScreenWidth}x{ScreenHeight}x24", "-nolisten", "tcp",
+                                 "-noreset"], pass_fds=(write,))
+            os.close(write)
+            number = _read_line(read, 10, "the X server's display number")
+        finally:
+            os.close(read)
+        self.env["DISPLAY"] = f":{number}"
+        self.x = xdisplay.Display(self.env["DISPLAY"])
+
+    def _start_session_bus(self):
+        read, write = os.pipe()
+        try:
+            self._spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                 f"--print-address={write}"], pass_fds=(write,))
+            os.close(write)
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(read, 10, "the session bus")
+        finally:
+            os.close(read)
+
+    def _start_accessibility_bus(self):
+        self._spawn("at-spi", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+
+        def address():
+            try:
+                reply = subprocess.run(
+                    ["dbus-send", "--session", "--print-reply=literal", "--reply-timeout=1000",
+                     "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                    env=self.env, capture_output=True, text=True, timeout=3)
+            except subprocess.TimeoutExpired:
+                return None
+            return reply.stdout.strip() if reply.returncode == 0 else None
+
+        self.env["AT_SPI_BUS_ADDRESS"] = wait_until(address, 10, "the accessibility bus", 0.1)
+        # As a screen reader would: programs then expose their controls on the bus.
+        for flag in ("IsEnabled", "ScreenReaderEnabled"):
+            subprocess.run(["dbus-send", "--session", "--print-reply", "--reply-timeout=1000",
+                            "--dest=org.a11y.Bus", "/org/a11y/bus",
+                            "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                            f"string:{flag}", "variant:boolean:true"],
+                           env=self.env, capture_output=True, timeout=3, check=True)
+
+    def _start_window_manager(self):
+        self._spawn("openbox", ["openbox", "--sm-disable"])
+        check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        root = self.x.screen().root
+        wait_until(lambda: root.get_full_property(check, X.AnyPropertyType), 10,
+                   "the window manager", 0.05)
+
+    def _program_env(self):
+        # The program finds the accessibility bus through the session bus, as on a desktop.
+        env = {key: value for key, value in self.env.items() if key != "AT_SPI_BUS_ADDRESS"}
+        env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if self.scheme == "dark":
+            folder = os.path.join(env["XDG_CONFIG_HOME"], "qt6ct")
+            os.makedirs(folder, exist_ok=True)
+            with open(os.path.join(folder, "qt6ct.conf"), "w") as config:
+                config.write("[Appearance]\n"
+                             f"color_scheme_path={DarkColorScheme}\n"
+                             "custom_palette=true\n"
+                             "style=Fusion\n")
+            env["QT_QPA_PLATFORMTHEME"] = "qt6ct"
+        return env
+
+    def _start_program(self):
+        self.program_process = self._spawn("program", [self.program], cwd=self.texts,
+                                           env=self._program_env())
+        self.window = wait_until(self._find_window, 15, "the program's window", 0.05)
+        # Mapped, framed and drawn.
+        wait_until(lambda: self.frame_extents() is not None, 10, "the window's frame", 0.05)
+        time.sleep(0.3)
+
+    # --- the program's window ---
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def _find_window(self):
+        if self.program_process.poll() is not None:
+            raise SessionError("the program ended at start:\n" + self.log("program"))
+        root = self.x.screen().root
+        clients = root.get_full_property(self.atom("_NET_CLIENT_LIST"), X.AnyPropertyType)
+        for wid in clients.value if clients else []:
+            window = self.x.create_resource_object("window", wid)
+            pid = window.get_full_property(self.atom("_NET_WM_PID"), X.AnyPropertyType)
+            if pid and pid.value[0] == self.program_process.pid:
+                if window.get_attributes().map_state == X.IsViewable:
+                    return window
+        return None
+
+    def frame_extents(self):
+        """(left, right, top, bottom) of the window manager's frame, or None before it is set."""
+        prop = self.window.get_full_property(self.atom("_NET_FRAME_EXTENTS"),
+                                             X.AnyPropertyType)
+        return tuple(prop.value) if prop and len(prop.value) == 4 else None
+
+    def client_rect(self):
+        """The client area's (x, y, width, height) on the screen."""
+        geometry = self.window.get_geometry()
+        origin = self.x.screen().root.translate_coords(self.window, 0, 0)
+        return (origin.x, origin.y, geometry.width, geometry.height)
+
+    def outer_rect(self):
+        """The window's outer (x, y, width, height), frame and title bar included."""
+        left, right, top, bottom = self.frame_extents()
+        x, y, width, height = self.client_rect()
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def caption(self):
+        name = self.window.get_full_property(self.atom("_NET_WM_NAME"),
+                                             self.atom("UTF8_STRING"))
+        return name.value.decode("utf-8") if name else None
+
+    def is_viewable(self):
+        return self.window.get_attributes().map_state == X.IsViewable
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=5,
+                       capture_output=True)

@@ -1,0 +1,103 @@
+"""The explanation panel: a click on a figure or on the chart loads its file, "Celý program" the
+whole program; the panel and the chart speak to screen readers."""
+
+import os
+import unittest
+
+import desktop
+from e2e_case import SessionCase, Texts
+from session import wait_until
+
+PanelName = "Vysvětlení"
+ChartName = "Graf rozdělení mzdy"
+
+
+def file_text(name):
+    """The file's text as the panel shows it, decoded by the panel's reading rules, with one
+    "\\n" per line break."""
+    with open(os.path.join(Texts, name), "rb") as file:
+        data = file.read()
+    if data.startswith(b"\xef\xbb\xbf"):
+        try:
+            text = data[3:].decode("utf-8")
+        except UnicodeDecodeError:
+            text = ""
+    elif data.startswith(b"\xff\xfe"):
+        text = data[2:len(data) - len(data) % 2].decode("utf-16-le")
+    elif data.startswith(b"\xfe\xff"):
+        text = data[2:len(data) - len(data) % 2].decode("utf-16-be")
+    else:
+        text = data.decode("cp1250", errors="replace")
+    return text.split("\0")[0].replace("\r\n", "\n").replace("\r", "\n")
+
+
+def shown(text):
+    return text.replace("\r\n", "\n").replace("\u2029", "\n")
+
+
+class PanelTest(SessionCase):
+    def panel(self):
+        """The panel by its accessible name; while it has none, the largest text control."""
+        named = self.app.find_all(PanelName, desktop.pyatspi.ROLE_TEXT)
+        if named:
+            return named[0]
+        texts = self.app.find_all(role=desktop.pyatspi.ROLE_TEXT)
+        return max(texts, key=lambda node: self.app.extents(node)[2] * self.app.extents(node)[3])
+
+    def wait_for_panel(self, file):
+        expected = file_text(file)
+        panel = self.panel()
+        wait_until(lambda: shown(self.app.text(panel)) == expected, 5,
+                   f"the panel to show {file}")
+
+    def test_panel_has_its_accessible_name_and_shows_the_assignment(self):
+        panel = self.app.find(PanelName, desktop.pyatspi.ROLE_TEXT, timeout=1)
+        self.app.click(self.app.button("Zadání"))
+        self.wait_for_panel("uvod.txt")
+        self.assertEqual(shown(self.app.text(panel)), file_text("uvod.txt"))
+
+    def test_click_on_a_figure_or_the_chart_loads_its_explanation(self):
+        cases = [("Super hrubá mzda", "SHM.txt"),
+                 ("Zdravotní pojištění – Zaměstnavatel", "ZPZ.txt"),
+                 ("Odvod státu", "OS.txt")]
+        for name, file in cases:
+            with self.subTest(figure=name):
+                self.app.click(self.app.field(name))
+                self.wait_for_panel(file)
+        # The chart takes a click anywhere, also before any calculation.
+        self.app.click(self.app.find(ChartName), at=(20, 40))
+        self.wait_for_panel("GR.txt")
+
+    def test_whole_program_and_fragments(self):
+        whole = self.app.check_box("Celý program")
+        fragments = self.app.check_box("Zobrazit fragmenty programu")
+        self.app.click(whole)
+        self.wait_for_panel("CP.txt")
+        self.assertTrue(self.app.is_checked(whole))
+        self.assertTrue(self.app.is_checked(fragments))
+        # With fragments shown a figure click ends with the figure's program fragment.
+        self.app.click(self.app.field("Super hrubá mzda"))
+        self.wait_for_panel("SHM_P.txt")
+        # Unticking the fragments shows the introduction and unticks both.
+        self.app.click(fragments)
+        self.wait_for_panel("uvod.txt")
+        wait_until(lambda: not self.app.is_checked(whole), 5, "Celý program to be unticked")
+        self.assertFalse(self.app.is_checked(fragments))
+
+    def test_chart_describes_its_slices_after_each_refill(self):
+        chart = self.app.find(ChartName)
+        cases = [({"Hrubá mzda": "10000", "Počet dětí pro daňové úlevy": "1",
+                   "Výše ůlevy na dítě": "1117"}, "Mzda 13400, Soc. 451, Zdrav. 650, Daň 0"),
+                 ({"Hrubá mzda": "30000", "Počet dětí pro daňové úlevy": "0",
+                   "Výše ůlevy na dítě": "1117"}, "Mzda 40200, Soc. 1350, Zdrav. 1950, Daň 3960")]
+        for inputs, description in cases:
+            with self.subTest(description=description):
+                self.calculate(inputs)
+                wait_until(lambda: chart.clear_cache() or chart.description == description, 5,
+                           f"the chart's description {description!r} "
+                           f"(it reads {chart.description!r})")
+        self.assertEqual(chart.name, ChartName)
+
+
+if __name__ == "__main__":
+    unittest.main()
