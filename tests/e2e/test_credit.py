@@ -1,0 +1,116 @@
+"""The credit line: one character per 100 ms at its cell near the bottom edge, and after the
+window is minimised and restored, wiped and typed again one character a tick."""
+
+import time
+import unittest
+
+from desktop import Screenshot
+from e2e_case import SessionCase
+from session import wait_until
+
+Length = 20
+Pitch = 14  # pixels from one character to the next
+CellHeight = 14
+TickMs = 100
+
+
+class CreditLine:
+    """The line's 20 cells on the screen, read in one strip."""
+
+    def __init__(self, session):
+        self.session = session
+        client_x, client_y, _, _ = session.client_rect()
+        _, _, width, height = session.outer_rect()
+        # Character i's cell, by the window's outer size, in client coordinates.
+        self.left = client_x + width // 2 - 150 + Pitch
+        self.top = client_y + height - 48
+        self.background = None
+
+    def cell_x(self, index):
+        return self.left + Pitch * (index - 1)
+
+    def shoot(self):
+        # One pitch more on each side, to see that nothing lands between or beside the cells.
+        return Screenshot(self.session, self.left - Pitch, self.top, Pitch * (Length + 2),
+                          CellHeight)
+
+    def cells(self, shot):
+        """Each cell's pixels, by position 1 to 20."""
+        return {index: tuple(shot.pixels(self.cell_x(index), self.top, Pitch, CellHeight))
+                for index in range(1, Length + 1)}
+
+    def inked(self, shot):
+        """The positions whose cell shows anything but the window's background."""
+        return {index for index, pixels in self.cells(shot).items()
+                if any(pixel != self.background for pixel in pixels)}
+
+    def sample(self, seconds):
+        """(time in ms, screenshot) every few milliseconds for `seconds`."""
+        start = time.monotonic()
+        shots = []
+        while time.monotonic() - start < seconds:
+            shots.append(((time.monotonic() - start) * 1000, self.shoot()))
+            time.sleep(0.005)
+        return shots
+
+
+class CreditTest(SessionCase):
+    def setUp(self):
+        self.line = CreditLine(self.session)
+        # The pixel left of the first cell is the window's background colour.
+        shot = self.line.shoot()
+        self.line.background = shot.pixel(self.line.left - 4, self.line.top + 3)
+        # After the first pass every character stands in its cell.
+        wait_until(lambda: len(self.line.inked(self.line.shoot())) >= Length // 2, 5,
+                   "the credit line")
+        self.glyphs = self.line.inked(self.line.shoot())
+
+    def test_characters_stand_in_their_cells_one_per_tick(self):
+        shots = self.line.sample(3.0)
+        # A cell changes when a new pass draws it in its new red shade.
+        changes, previous = [], self.line.cells(shots[0][1])
+        for at, shot in shots[1:]:
+            current = self.line.cells(shot)
+            changes += [(at, index) for index in range(1, Length + 1)
+                        if current[index] != previous[index]]
+            previous = current
+            # Ink only inside the glyphs' cells: not beside the line, nor in the gap cells.
+            outside = [pixel for x in range(self.line.left - Pitch, self.line.left)
+                       for pixel in [shot.pixel(x, self.line.top + 6)]]
+            self.assertTrue(all(pixel == self.line.background for pixel in outside))
+        self.assertGreaterEqual(len(changes), Length // 2, f"changes {changes}")
+        for (before, first), (after, second) in zip(changes, changes[1:]):
+            ticks = round((after - before) / TickMs)
+            self.assertEqual(ticks % Length, (second - first) % Length,
+                             f"cell {second} at {after:.0f} ms after cell {first} at "
+                             f"{before:.0f} ms")
+            self.assertLess(abs(after - before - ticks * TickMs), 50)
+        span_ticks = sum(round((b[0] - a[0]) / TickMs) for a, b in zip(changes, changes[1:]))
+        self.assertAlmostEqual((changes[-1][0] - changes[0][0]) / span_ticks, TickMs, delta=10)
+
+    def test_restore_after_minimise_wipes_the_line_and_types_it_again(self):
+        self.session.xdotool("windowminimize", self.session.window.id)
+        wait_until(lambda: not self.session.is_viewable(), 5, "the window to be minimised")
+        time.sleep(0.5)
+        self.session.xdotool("windowactivate", self.session.window.id)
+        wait_until(self.session.is_viewable, 5, "the window to be restored")
+        # Wait for the restored window's own painting: its background left of the line.
+        first = wait_until(lambda: (lambda shot: shot if shot.pixel(
+            self.line.left - 4, self.line.top + 3) == self.line.background else None)(
+                self.line.shoot()), 5, "the restored window to paint", 0.005)
+        self.assertLessEqual(len(self.line.inked(first)), 2,
+                             "the restored window shows the old line at once")
+        shots = [(0, first)] + self.line.sample(2.5)
+        order = []
+        for _, shot in shots:
+            order += sorted(self.line.inked(shot) - set(order))
+        self.assertEqual(set(order), self.glyphs, "the whole line comes back")
+        # They come back in the order of the ticks, from one position on around the line.
+        start = order[0]
+        self.assertEqual(order, sorted(order, key=lambda index: (index - start) % Length))
+        complete = next(at for at, shot in shots if self.line.inked(shot) == self.glyphs)
+        self.assertLess(complete, 2200, "the line is whole again within two seconds")
+
+
+if __name__ == "__main__":
+    unittest.main()
