@@ -76,8 +76,17 @@ class App:
     def check_box(self, name):
         return self.find(name, pyatspi.ROLE_CHECK_BOX)
 
-    def main_window(self):
-        return self.find("Výpočet čisté mzdy", pyatspi.ROLE_FRAME)
+    def panel(self):
+        """The explanation panel by its accessible name "Vysvětlení"; while it has none, the
+        largest text control."""
+        named = self.find_all("Vysvětlení", pyatspi.ROLE_TEXT)
+        if named:
+            return named[0]
+
+        def area(node):
+            _, _, width, height = self.extents(node)
+            return width * height
+        return max(self.find_all(role=pyatspi.ROLE_TEXT), key=area)
 
     # --- reading controls ---
 
@@ -213,12 +222,3 @@ def text_contrast(session, rect, inset=3):
     background = max(set(pixels), key=pixels.count)
     ink = max(pixels, key=lambda color: contrast(color, background))
     return contrast(ink, background), ink, background
-
-
-def settle(seconds=0.15):
-    """Gives the program time to repaint after an action whose effect is only visible."""
-    time.sleep(seconds)
-
-
-__all__ = ["connect", "App", "Screenshot", "contrast", "text_contrast", "settle",
-           "SessionError"]

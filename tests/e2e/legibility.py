@@ -49,8 +49,7 @@ class LegibilityCases:
     def test_every_kind_of_text_keeps_its_contrast(self):
         self.calculate_defaults()
         self.app.click(self.app.button("Zadání"))  # the focus leaves the fields
-        panel = max(self.app.find_all(role=desktop.pyatspi.ROLE_TEXT),
-                    key=lambda node: self.app.extents(node)[2] * self.app.extents(node)[3])
+        panel = self.app.panel()
         wait_until(lambda: self.app.text(panel).strip(), 5, "the panel's text")
         measured = [("panel", text_contrast(self.session, panel_corner(self.app.extents(panel))),
                      Ordinary)]

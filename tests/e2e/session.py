@@ -244,7 +244,10 @@ class DesktopSession:
     def _start_program(self):
         self.program_process = self._spawn("program", [self.program], cwd=self.texts,
                                            env=self._program_env())
-        self.window = wait_until(self._find_window, 15, "the program's window", 0.05)
+        try:
+            self.window = wait_until(self._find_window, 30, "the program's window", 0.05)
+        except SessionError as error:
+            raise SessionError(f"{error}; the program wrote:\n{self.log('program')}") from None
         # Mapped, framed and drawn.
         wait_until(lambda: self.frame_extents() is not None, 10, "the window's frame", 0.05)
         time.sleep(0.3)

@@ -1,6 +1,7 @@
 """The credit line: one character per 100 ms at its cell near the bottom edge, and after the
 window is minimised and restored, wiped and typed again one character a tick."""
 
+import statistics
 import time
 import unittest
 
@@ -44,9 +45,9 @@ class CreditLine:
         return {index for index, pixels in self.cells(shot).items()
                 if any(pixel != self.background for pixel in pixels)}
 
-    def sample(self, seconds):
-        """(time in ms, screenshot) every few milliseconds for `seconds`."""
-        start = time.monotonic()
+    def sample(self, seconds, start=None):
+        """(time in ms since `start`, screenshot) every few milliseconds for `seconds`."""
+        start = start or time.monotonic()
         shots = []
         while time.monotonic() - start < seconds:
             shots.append(((time.monotonic() - start) * 1000, self.shoot()))
@@ -66,7 +67,7 @@ class CreditTest(SessionCase):
         self.glyphs = self.line.inked(self.line.shoot())
 
     def test_characters_stand_in_their_cells_one_per_tick(self):
-        shots = self.line.sample(3.0)
+        shots = self.line.sample(4.1)  # two pass boundaries at least
         # A cell changes when a new pass draws it in its new red shade.
         changes, previous = [], self.line.cells(shots[0][1])
         for at, shot in shots[1:]:
@@ -94,23 +95,37 @@ class CreditTest(SessionCase):
         time.sleep(0.5)
         self.session.xdotool("windowactivate", self.session.window.id)
         wait_until(self.session.is_viewable, 5, "the window to be restored")
-        # Wait for the restored window's own painting: its background left of the line.
-        first = wait_until(lambda: (lambda shot: shot if shot.pixel(
-            self.line.left - 4, self.line.top + 3) == self.line.background else None)(
-                self.line.shoot()), 5, "the restored window to paint", 0.005)
+        first, painted = self.first_painted_shot()
         self.assertLessEqual(len(self.line.inked(first)), 2,
                              "the restored window shows the old line at once")
-        shots = [(0, first)] + self.line.sample(2.5)
-        order = []
-        for _, shot in shots:
-            order += sorted(self.line.inked(shot) - set(order))
-        self.assertEqual(set(order), self.glyphs, "the whole line comes back")
-        # They come back in the order of the ticks, from one position on around the line.
-        start = order[0]
-        self.assertEqual(order, sorted(order, key=lambda index: (index - start) % Length))
-        complete = next(at for at, shot in shots if self.line.inked(shot) == self.glyphs)
-        self.assertLess(complete, 2200, "the line is whole again within two seconds")
+        self.assert_line_returns_one_cell_a_tick([(0, first)] + self.line.sample(2.5, painted))
 
+    def first_painted_shot(self):
+        """The line as the window first paints it again (its background shows left of the line),
+        and when."""
+        def painted():
+            shot = self.line.shoot()
+            pixel = shot.pixel(self.line.left - 4, self.line.top + 3)
+            return shot if pixel == self.line.background else None
+        shot = wait_until(painted, 5, "the window to paint", 0.005)
+        return shot, time.monotonic()
+
+    def assert_line_returns_one_cell_a_tick(self, shots):
+        appeared = []  # (time in ms, position), in the order the cells come back
+        for at, shot in shots:
+            new = self.line.inked(shot) - {index for _, index in appeared}
+            start = appeared[0][1] if appeared else min(new, default=1)
+            appeared += [(at, index) for index in sorted(new, key=lambda i: (i - start) % Length)]
+        self.assertEqual({index for _, index in appeared}, self.glyphs, "the whole line returns")
+        # One character a tick, around the line from the first position back: each later cell
+        # comes its number of ticks after that one, on one common beat.
+        start = appeared[0][1]
+        residuals = [(at - TickMs * ((index - start) % Length), index)
+                     for at, index in appeared if at > 0]
+        beat = statistics.median(residual for residual, _ in residuals)
+        for residual, index in residuals:
+            self.assertLess(abs(residual - beat), 60, f"cell {index} off the beat: {appeared}")
+        self.assertLess(appeared[-1][0], 2200, "the line is whole again within two seconds")
 
 if __name__ == "__main__":
     unittest.main()

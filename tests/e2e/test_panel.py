@@ -36,17 +36,9 @@ def shown(text):
 
 
 class PanelTest(SessionCase):
-    def panel(self):
-        """The panel by its accessible name; while it has none, the largest text control."""
-        named = self.app.find_all(PanelName, desktop.pyatspi.ROLE_TEXT)
-        if named:
-            return named[0]
-        texts = self.app.find_all(role=desktop.pyatspi.ROLE_TEXT)
-        return max(texts, key=lambda node: self.app.extents(node)[2] * self.app.extents(node)[3])
-
     def wait_for_panel(self, file):
         expected = file_text(file)
-        panel = self.panel()
+        panel = self.app.panel()
         wait_until(lambda: shown(self.app.text(panel)) == expected, 5,
                    f"the panel to show {file}")
 
