@@ -117,6 +117,10 @@ class App:
         dx, dy = at or (width // 2, height // 2)
         self.session.xdotool("mousemove", x + dx, y + dy, "click", button)
 
+    def park_pointer(self):
+        """Moves the pointer off the window, so that no tooltip covers what is read next."""
+        self.session.xdotool("mousemove", 0, 0)
+
     def replace_text(self, accessible, text):
         """Selects the field's text and types `text` over it, as a user would."""
         self.click(accessible)

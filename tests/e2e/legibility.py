@@ -49,6 +49,7 @@ class LegibilityCases:
     def test_every_kind_of_text_keeps_its_contrast(self):
         self.calculate_defaults()
         self.app.click(self.app.button("Zadání"))  # the focus leaves the fields
+        self.app.park_pointer()
         panel = self.app.panel()
         wait_until(lambda: self.app.text(panel).strip(), 5, "the panel's text")
         measured = [("panel", text_contrast(self.session, panel_corner(self.app.extents(panel))),
