@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 #include <exception>
 
+#include "app/classic_colors.h"
 #include "app/error_box.h"
 #include "app/window_font.h"
 #include "ui/handler_guard.h"
@@ -33,6 +34,8 @@ QIcon WindowIcon() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new HintTimingStyle);  // the application owns its style
+    // After the style, which may bring the desktop's palettes back with it.
+    KeepClassicColors();
     EnsureTahoma();
     setWindowIcon(WindowIcon());
     SetHandlerErrorSink(&HandleException);
