@@ -6,6 +6,7 @@
 
 #include "app/classic_colors.h"
 #include "app/error_box.h"
+#include "app/toolkit_translation.h"
 #include "app/window_font.h"
 #include "ui/handler_guard.h"
 #include "ui/unit1.h"
@@ -36,6 +37,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new HintTimingStyle);  // the application owns its style
     // After the style, which may bring the desktop's palettes back with it.
     KeepClassicColors();
+    LoadToolkitTranslation();
     EnsureTahoma();
     setWindowIcon(WindowIcon());
     SetHandlerErrorSink(&HandleException);
