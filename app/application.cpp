@@ -4,7 +4,10 @@
 #include <QProxyStyle>
 #include <exception>
 
+#include "app/classic_colors.h"
 #include "app/error_box.h"
+#include "app/platform_choice.h"
+#include "app/toolkit_translation.h"
 #include "app/window_font.h"
 #include "ui/handler_guard.h"
 #include "ui/unit1.h"
@@ -29,10 +32,19 @@ QIcon WindowIcon() {
     return icon;
 }
 
+// The platform is chosen before the toolkit starts; gives back the argument count untouched.
+int& WithPlatformChosen(int& argc) {
+    PreferX11Platform();
+    return argc;
+}
+
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv) : QApplication(WithPlatformChosen(argc), argv) {
     setStyle(new HintTimingStyle);  // the application owns its style
+    // After the style, which may bring the desktop's palettes back with it.
+    KeepClassicColors();
+    LoadToolkitTranslation();
     EnsureTahoma();
     setWindowIcon(WindowIcon());
     SetHandlerErrorSink(&HandleException);

@@ -4,7 +4,8 @@
 
 namespace cista {
 
-// The application object: the program's style, fonts and icon, and the top-level error handler.
+// The application object: the program's display platform, style, classic colours, the toolkit's
+// Czech texts, fonts and icon, and the top-level error handler.
 // An exception that leaves a handler ends that handler only: it is reported in the error box
 // and the event loop goes on.
 class Application : public QApplication {

@@ -22,14 +22,15 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 # dpkg-shlibdeps derives the Qt and C++ runtime libraries from the executable. Qt loads its
-# platform plugins at run time, out of its sight, and the window's fonts are data, so those
-# packages are named here; CPack appends what dpkg-shlibdeps finds.
+# platform plugins at run time, out of its sight, and the window's fonts and the toolkit's Czech
+# texts are data, so those packages are named here; CPack appends what dpkg-shlibdeps finds.
 find_program(CISTA_MZDA_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(CISTA_MZDA_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
     message(STATUS "dpkg-shlibdeps not found: the package lists only its fixed dependencies")
 endif()
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-wine, fonts-liberation2, qt6-translations-l10n")
 
 include(CPack)

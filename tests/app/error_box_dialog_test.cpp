@@ -1,14 +1,43 @@
 #include <gtest/gtest-spi.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <ostream>
 
 #include "app/error_box.h"
+#include "app/startup.h"
 #include "ui/window_fixture.h"
+#include "wage/errors.h"
+#include "wage/number_text.h"
 
 namespace {
+
+// What the real error box showed: its text, and how its label reads that text.
+struct ShownBox {
+    QString text;
+    QString labelText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    bool shown = false;
+};
+
+// Closes the next error box as soon as it is open, noting what it shows.
+void CloseNextBox(ShownBox& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        seen = {box->text(), label->text(), label->textFormat(), true};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
 
 using ErrorBoxDialogTest = UiTest;
 
@@ -35,6 +64,95 @@ TEST_F(ErrorBoxDialogTest, ShowsTheErrorIconOneOkButtonAndTheProgramsTitle) {
     EXPECT_EQ(buttons.size(), 1);
     EXPECT_EQ(title, QStringLiteral("app_tests"));
     EXPECT_EQ(text, QStringLiteral("Floating point overflow."));
+}
+
+// Markup the user may type or paste: every field that reaches a message shows it as typed.
+struct MarkupInput {
+    const char* field;
+    const char* text;
+};
+
+void PrintTo(const MarkupInput& input, std::ostream* out) {
+    *out << input.field << " holding " << input.text;
+}
+
+class ErrorBoxMarkupTest : public WindowTest, public testing::WithParamInterface<MarkupInput> {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        AllowModalDialogs();
+        recorder_ = cista::SetErrorReporter({});  // the real box
+    }
+    void TearDown() override {
+        cista::SetErrorReporter(recorder_);
+        WindowTest::TearDown();
+    }
+
+private:
+    cista::ErrorReporter recorder_;
+};
+
+// The message the conversion of `text` gives, as the box's text.
+QString ConversionMessage(const QString& field, const QString& text) {
+    try {
+        if (field == QLatin1String("Edit2")) {
+            wage::ParseInteger(text.toStdU16String());
+        } else {
+            wage::ParseReal(text.toStdU16String(), u'.');
+        }
+    } catch (const wage::EConvertError& error) {
+        return cista::ErrorBoxText(QString::fromUtf8(error.what()));
+    }
+    return {};
+}
+
+TEST_P(ErrorBoxMarkupTest, ShowsPastedMarkupAsPlainText) {
+    const QString text = QString::fromUtf8(GetParam().text);
+    auto* field = form_->findChild<QLineEdit*>(QString::fromLatin1(GetParam().field));
+    ASSERT_NE(field, nullptr);
+    QGuiApplication::clipboard()->setText(text);
+    field->selectAll();
+    field->paste();
+    ASSERT_EQ(field->text(), text);
+
+    ShownBox seen;
+    CloseNextBox(seen);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+
+    ASSERT_TRUE(seen.shown);
+    const QString expected = ConversionMessage(field->objectName(), text);
+    ASSERT_TRUE(expected.contains(text)) << expected.toStdString();
+    EXPECT_EQ(seen.text, expected);
+    EXPECT_EQ(seen.labelText, expected);
+    EXPECT_EQ(seen.labelFormat, Qt::PlainText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ErrorBoxMarkupTest,
+    testing::Values(MarkupInput{"Edit1", "<b>5</b>"}, MarkupInput{"Edit1", "&lt;"},
+                    MarkupInput{"Edit1", "<img src=x>"}, MarkupInput{"Edit2", "<b>5</b>"},
+                    MarkupInput{"Edit2", "&lt;"}, MarkupInput{"Edit2", "<img src=x>"},
+                    MarkupInput{"Edit14", "<b>5</b>"}, MarkupInput{"Edit14", "&lt;"},
+                    MarkupInput{"Edit14", "<img src=x>"}));
+
+TEST_F(ErrorBoxDialogTest, ShowsAFilePathWithMarkupAsPlainText) {
+    AllowModalDialogs();
+    const cista::ErrorReporter recorder = cista::SetErrorReporter({});
+    const QString folderName = QStringLiteral("<b>mzda &lt;2&gt;");
+    ASSERT_TRUE(QDir::current().mkdir(folderName));
+    ASSERT_TRUE(QDir::setCurrent(folderName));
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("uvod.txt"));
+
+    ShownBox seen;
+    CloseNextBox(seen);
+    const auto form = cista::CreateMainForm();  // no introduction in this folder
+    cista::SetErrorReporter(recorder);
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)))
+        << seen.text.toStdString();
+    EXPECT_EQ(seen.labelText, seen.text);
+    EXPECT_EQ(seen.labelFormat, Qt::PlainText);
 }
 
 using FixtureTest = UiTest;

@@ -35,7 +35,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 qt6-qpa-plugins fonts-wine fonts-liberation2; do
+for package in libqt6widgets6 qt6-qpa-plugins fonts-wine fonts-liberation2 qt6-translations-l10n; do
     case ", $depends," in
         *", $package "* | *", $package,"*) ;;
         *) fail "the package does not depend on $package" ;;
