@@ -6,8 +6,8 @@
 
 #include "app/error_box.h"
 #include "app/window_font.h"
-#include "ui/handler_guard.h"
-#include "ui/unit1.h"
+#include "ui/window/handler_guard.h"
+#include "ui/window/unit1.h"
 
 namespace cista {
 namespace {

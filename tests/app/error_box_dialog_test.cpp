@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "app/error_box.h"
-#include "ui/window_fixture.h"
+#include "ui/window/window_fixture.h"
 
 namespace {
 
