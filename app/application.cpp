@@ -9,8 +9,8 @@
 #include "app/platform_choice.h"
 #include "app/toolkit_translation.h"
 #include "app/window_font.h"
-#include "ui/handler_guard.h"
-#include "ui/unit1.h"
+#include "ui/window/handler_guard.h"
+#include "ui/window/unit1.h"
 
 namespace cista {
 namespace {

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <memory>
 
-#include "ui/unit1.h"
+#include "ui/window/unit1.h"
 
 namespace cista {
 

@@ -11,8 +11,6 @@ employee's and the employer's social and health insurance, the employer's
 cost and the levy to the state from the gross wage, the children claimed and
 the spouse relief, draws the split as a pie chart and explains every figure.
 The user interface is in Czech.")
-set(CISTA_MZDA_MAINTAINER "Čistá mzda developers <cista-mzda@example.org>"
-    CACHE STRING "Maintainer field of the Debian package: name <e-mail>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CISTA_MZDA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -32,5 +30,7 @@ else()
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-wine, fonts-liberation2, qt6-translations-l10n")
+# On a Wayland session without XWayland the program falls back to Qt's Wayland platform.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

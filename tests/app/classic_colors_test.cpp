@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "ui/window_fixture.h"
+#include "ui/window/window_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "app/error_box.h"
 #include "app/startup.h"
-#include "ui/window_fixture.h"
+#include "ui/window/window_fixture.h"
 #include "wage/errors.h"
 #include "wage/number_text.h"
 

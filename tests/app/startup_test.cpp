@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui/window_fixture.h"
+#include "ui/window/window_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/panel_text.h"
+#include "ui/panel/panel_text/panel_text.h"
 
 namespace fuzz {
 namespace {

@@ -27,6 +27,8 @@ trap 'rm -rf "$work"' EXIT
     done
     echo share/icons/hicolor/scalable/apps/cista-mzda.svg
     echo share/doc/cista-mzda/copyright
+    echo share/doc/cista-mzda/changelog.gz
+    echo share/man/man1/cista-mzda.1.gz
 } | LC_ALL=C sort >"$work/expected"
 (cd "$stage" && find . ! -type d | sed "s|^\./${prefix#/}/||; s|^\./|(outside the prefix) |") |
     LC_ALL=C sort >"$work/installed"
@@ -61,6 +63,12 @@ if [ -f "$entry" ]; then
     grep -qx "Path=$prefix/share/cista-mzda/texts" "$entry" ||
         fail "Path= is not the installed texts folder $prefix/share/cista-mzda/texts"
     grep -qx "Icon=cista-mzda" "$entry" || fail "Icon= is not the installed icon's name"
+fi
+
+manual=$root/share/man/man1/cista-mzda.1.gz
+if [ -f "$manual" ]; then
+    gzip -dc "$manual" | grep -qF "$prefix/share/cista-mzda/texts" ||
+        fail "the manual page does not name the installed texts folder $prefix/share/cista-mzda/texts"
 fi
 
 [ "$failures" -eq 0 ] || exit 1

@@ -1,9 +1,11 @@
 #!/bin/sh
 # Builds the Debian package into a scratch folder and checks it against the DESTDIR install: the
-# same files, a menu entry with the same paths, and the runtime packages among its dependencies.
-# Usage: check_package.sh CPACK BUILD_DIR WORK_DIR STAGE_DIR
+# same files, a menu entry with the same paths, the runtime packages among its dependencies, a
+# changelog whose latest entry is the package's version, and nothing that Debian's own package
+# checker, lintian, calls an error or a warning.
+# Usage: check_package.sh CPACK BUILD_DIR WORK_DIR STAGE_DIR LINTIAN
 set -eu
-cpack=$1 build=$2 work=$3 stage=$4
+cpack=$1 build=$2 work=$3 stage=$4 lintian=$5
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -42,5 +44,22 @@ for package in libqt6widgets6 qt6-qpa-plugins fonts-wine fonts-liberation2 qt6-t
     esac
 done
 [ "$(dpkg-deb -f "$deb" Package)" = cista-mzda ] || fail "the package is not named cista-mzda"
+
+version=$(dpkg-deb -f "$deb" Version)
+changelog=$work/root/usr/share/doc/cista-mzda/changelog.gz
+if [ -f "$changelog" ]; then
+    latest=$(gzip -dc "$changelog" | sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p')
+    [ "$latest" = "$version" ] ||
+        fail "the changelog's latest entry is version '$latest', the package's is $version"
+fi
+
+# lintian refuses to run as root unless told that it may.
+allow_root=""
+if [ "$(id -u)" -eq 0 ]; then allow_root=--allow-root; fi
+# shellcheck disable=SC2086 # no option or exactly one
+"$lintian" $allow_root --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || {
+    cat "$work/lintian.log" >&2
+    fail "lintian reports errors or warnings on $(basename "$deb")"
+}
 
 [ "$failures" -eq 0 ]
