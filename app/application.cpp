@@ -9,7 +9,7 @@
 #include "ui/window/handler_guard.h"
 #include "ui/window/unit1.h"
 
-namespace cista {
+namespace app {
 namespace {
 
 // Tooltips come up after 500 ms of rest (each control keeps them 2500 ms).
@@ -35,7 +35,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new HintTimingStyle);  // the application owns its style
     EnsureTahoma();
     setWindowIcon(WindowIcon());
-    SetHandlerErrorSink(&HandleException);
+    ui::SetHandlerErrorSink(&HandleException);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -57,4 +57,4 @@ bool Application::event(QEvent* event) {
     return QApplication::event(event);
 }
 
-}  // namespace cista
+}  // namespace app

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-namespace cista {
+namespace app {
 
 // The application object: the program's style, fonts and icon, and the top-level error handler.
 // An exception that leaves a handler ends that handler only: it is reported in the error box
@@ -19,4 +19,4 @@ protected:
     bool event(QEvent* event) override;
 };
 
-}  // namespace cista
+}  // namespace app

@@ -14,7 +14,7 @@ using ErrorBoxDialogTest = UiTest;
 
 TEST_F(ErrorBoxDialogTest, ShowsTheErrorIconOneOkButtonAndTheProgramsTitle) {
     AllowModalDialogs();
-    const cista::ErrorReporter recorder = cista::SetErrorReporter({});  // the real box
+    const app::ErrorReporter recorder = app::SetErrorReporter({});  // the real box
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QString title, text;
@@ -28,8 +28,8 @@ TEST_F(ErrorBoxDialogTest, ShowsTheErrorIconOneOkButtonAndTheProgramsTitle) {
         box->button(QMessageBox::Ok)->click();
     });
 
-    cista::ReportError(QStringLiteral("Floating point overflow"));
-    cista::SetErrorReporter(recorder);
+    app::ReportError(QStringLiteral("Floating point overflow"));
+    app::SetErrorReporter(recorder);
 
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons.size(), 1);

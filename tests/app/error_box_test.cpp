@@ -18,7 +18,7 @@ struct TextCase {
 class ErrorBoxTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ErrorBoxTextTest, AppendsAFullStopOnlyAfterCharactersAboveIt) {
-    EXPECT_EQ(cista::ErrorBoxText(QString::fromUtf8(GetParam().message)),
+    EXPECT_EQ(app::ErrorBoxText(QString::fromUtf8(GetParam().message)),
               QString::fromUtf8(GetParam().text));
 }
 
@@ -43,7 +43,7 @@ struct TitleCase {
 class ProgramTitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(ProgramTitleTest, IsTheFileNameCutAtTheFirstFullStopWithTheRestInLowerCase) {
-    EXPECT_EQ(cista::ProgramTitle(QString::fromUtf8(GetParam().programFile)),
+    EXPECT_EQ(app::ProgramTitle(QString::fromUtf8(GetParam().programFile)),
               QString::fromUtf8(GetParam().title));
 }
 
@@ -66,7 +66,7 @@ public:
 
 TEST(TopLevelErrorHandlerTest, ReportsAFailedHandlerAndTheEventLoopGoesOn) {
     std::vector<std::pair<QString, QString>> boxes;
-    const auto previous = cista::SetErrorReporter(
+    const auto previous = app::SetErrorReporter(
         [&](const QString& title, const QString& text) { boxes.emplace_back(title, text); });
     FailingObject failing;
 
@@ -77,7 +77,7 @@ TEST(TopLevelErrorHandlerTest, ReportsAFailedHandlerAndTheEventLoopGoesOn) {
     QMetaObject::invokeMethod(
         &failing, [&] { later = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
-    cista::SetErrorReporter(previous);
+    app::SetErrorReporter(previous);
 
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], std::make_pair(QStringLiteral("app_tests"),

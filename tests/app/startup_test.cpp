@@ -19,7 +19,7 @@ struct Placement {
 class CentredTopLeftTest : public testing::TestWithParam<Placement> {};
 
 TEST_P(CentredTopLeftTest, CentresByWholeHalvesAndKeepsToTheDesktop) {
-    EXPECT_EQ(cista::CentredTopLeft(GetParam().desktop, GetParam().window), GetParam().topLeft);
+    EXPECT_EQ(app::CentredTopLeft(GetParam().desktop, GetParam().window), GetParam().topLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, CentredTopLeftTest,
@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Desktops, CentredTopLeftTest,
 using StartupTest = UiTest;
 
 TEST_F(StartupTest, WithoutTheIntroductionTheMessageComesFirstThenAPartlyConfiguredWindow) {
-    const auto form = cista::CreateMainForm();
-    cista::ShowMainForm(*form);
+    const auto form = app::CreateMainForm();
+    app::ShowMainForm(*form);
 
     const std::vector<ReportedError> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);

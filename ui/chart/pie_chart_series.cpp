@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace ui {
+
 namespace {
 
 // The wage uses the first four; the rest only matter to a series with more points.
@@ -29,3 +31,5 @@ QColor PieSeries::sliceColor(std::size_t index) const {
     const QColor& own = points_.at(index).color;
     return own.isValid() ? own : Palette[index % Palette.size()];
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+namespace ui {
+
 // The chart's one pie series: the points it shows, in the order they were added.
 class PieSeries : public QObject {
     Q_OBJECT
@@ -36,3 +38,5 @@ signals:
 private:
     std::vector<Point> points_;
 };
+
+}  // namespace ui

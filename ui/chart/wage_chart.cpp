@@ -7,6 +7,8 @@
 
 #include "ui/chart/pie_chart_series.h"
 
+namespace ui {
+
 namespace {
 
 const QColor TitleColour = Qt::blue;
@@ -40,17 +42,17 @@ void WageChart::setTitle(const QString& title) {
     update();
 }
 
-chart::PieChartLayout WageChart::currentLayout() const {
+pie_geometry::PieChartLayout WageChart::currentLayout() const {
     const QFontMetrics metrics(font());
-    std::vector<chart::PiePointInput> inputs;
+    std::vector<pie_geometry::PiePointInput> inputs;
     for (const PieSeries::Point& point : series_->points())
         inputs.push_back({point.value, TextExtent(metrics, point.label)});
-    return chart::LayoutPieChart(size(), TextExtent(metrics, title_), inputs);
+    return pie_geometry::LayoutPieChart(size(), TextExtent(metrics, title_), inputs);
 }
 
 void WageChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const chart::PieChartLayout layout = currentLayout();
+    const pie_geometry::PieChartLayout layout = currentLayout();
     paintFrame(painter);
     painter.setPen(TitleColour);
     painter.drawText(layout.titleBox, Qt::AlignCenter, title_);
@@ -70,10 +72,10 @@ void WageChart::paintFrame(QPainter& painter) const {
     painter.drawLine(all.topRight(), all.bottomRight());
 }
 
-void WageChart::paintSlices(QPainter& painter, const chart::PieChartLayout& layout) const {
+void WageChart::paintSlices(QPainter& painter, const pie_geometry::PieChartLayout& layout) const {
     painter.setPen(QPen(Qt::black, 1));
     for (std::size_t i = 0; i < layout.slices.size(); ++i) {
-        const chart::PieSliceLayout& slice = layout.slices[i];
+        const pie_geometry::PieSliceLayout& slice = layout.slices[i];
         if (!slice.wedgeDrawn) continue;
         painter.setBrush(series_->sliceColor(i));
         if (slice.spanDegrees() >= 360.0) {
@@ -85,15 +87,16 @@ void WageChart::paintSlices(QPainter& painter, const chart::PieChartLayout& layo
         }
     }
     painter.setPen(QPen(CalloutColour, 1));
-    for (const chart::PieSliceLayout& slice : layout.slices) painter.drawLine(slice.callout);
+    for (const pie_geometry::PieSliceLayout& slice : layout.slices) painter.drawLine(slice.callout);
 }
 
-void WageChart::paintMarks(QPainter& painter, const chart::PieChartLayout& layout) const {
+void WageChart::paintMarks(QPainter& painter, const pie_geometry::PieChartLayout& layout) const {
     const std::vector<PieSeries::Point>& points = series_->points();
     for (std::size_t i = 0; i < layout.slices.size(); ++i) {
         const QRect& box = layout.slices[i].markBox;
-        painter.fillRect(box.translated(chart::MarkShadowWidth, chart::MarkShadowWidth),
-                         MarkShadowColour);
+        painter.fillRect(
+            box.translated(pie_geometry::MarkShadowWidth, pie_geometry::MarkShadowWidth),
+            MarkShadowColour);
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(palette().color(QPalette::ToolTipBase));
         painter.drawRect(OutlineOf(box));
@@ -112,3 +115,5 @@ void WageChart::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (click && rect().contains(event->position().toPoint())) emit clicked();
 }
+
+}  // namespace ui

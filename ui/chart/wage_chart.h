@@ -5,6 +5,8 @@
 
 #include "ui/chart/pie_geometry/pie_chart_geometry.h"
 
+namespace ui {
+
 class PieSeries;
 
 // A small flat pie chart with a title and a labelled mark for every point, drawn by hand.
@@ -21,7 +23,7 @@ public:
     void setTitle(const QString& title);
 
     // Where the title, pie and marks go at the chart's current size and contents.
-    chart::PieChartLayout currentLayout() const;
+    pie_geometry::PieChartLayout currentLayout() const;
 
 signals:
     // A mouse click anywhere on the chart, with or without slices.
@@ -34,10 +36,12 @@ protected:
 
 private:
     void paintFrame(QPainter& painter) const;
-    void paintSlices(QPainter& painter, const chart::PieChartLayout& layout) const;
-    void paintMarks(QPainter& painter, const chart::PieChartLayout& layout) const;
+    void paintSlices(QPainter& painter, const pie_geometry::PieChartLayout& layout) const;
+    void paintMarks(QPainter& painter, const pie_geometry::PieChartLayout& layout) const;
 
     PieSeries* series_;
     QString title_;
     bool pressed_ = false;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+namespace ui {
+
 bool IsRefusedInDigitsOnlyField(const QString& typedText) {
     for (const QChar c : typedText) {
         if (c.category() == QChar::Other_Control) continue;
@@ -57,3 +59,5 @@ bool ClickSource::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+}  // namespace ui

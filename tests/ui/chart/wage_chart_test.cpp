@@ -22,7 +22,7 @@ protected:
 
     // The four points of the default calculation.
     void fillDefaultSplit() {
-        PieSeries& series = *chart.series();
+        ui::PieSeries& series = *chart.series();
         series.clear();
         series.append(13400, QStringLiteral("Mzda"));
         series.append(451, QStringLiteral("Soc."));
@@ -33,8 +33,8 @@ protected:
     // A point inside a slice: at its middle angle, `fraction` of the way from the centre to the
     // rim.
     QPoint insideSlice(std::size_t index, double fraction) const {
-        const chart::PieChartLayout layout = chart.currentLayout();
-        const chart::PieSliceLayout& slice = layout.slices.at(index);
+        const pie_geometry::PieChartLayout layout = chart.currentLayout();
+        const pie_geometry::PieSliceLayout& slice = layout.slices.at(index);
         const double radians = (slice.startDegrees + slice.endDegrees) / 2 * std::numbers::pi / 180;
         const QRectF box(layout.pieBox);
         return QPointF(box.center().x() + fraction * box.width() / 2 * std::cos(radians),
@@ -42,7 +42,7 @@ protected:
             .toPoint();
     }
 
-    WageChart chart;
+    ui::WageChart chart;
 };
 
 bool IsTitleBlue(QColor c) { return c.blue() >= 200 && c.red() <= 60 && c.green() <= 60; }
@@ -91,7 +91,7 @@ TEST_F(WageChartTest, RefillIsPaintedOnceAfterItFinishes) {
 }
 
 TEST_F(WageChartTest, ClickAnywhereEmitsClicked) {
-    QSignalSpy clicks(&chart, &WageChart::clicked);
+    QSignalSpy clicks(&chart, &ui::WageChart::clicked);
     QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(3, 150));  // empty chart, a corner
     fillDefaultSplit();
     QTest::mouseClick(&chart, Qt::LeftButton, {}, insideSlice(0, 0.5));

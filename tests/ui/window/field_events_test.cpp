@@ -22,8 +22,8 @@ TEST_P(ClickSourceTest, ClicksOnlyOnAPressAndReleaseOnTheField) {
     const MouseGesture& gesture = GetParam();
     QLineEdit field;
     field.resize(100, 21);
-    auto* source = new ClickSource(&field);
-    QSignalSpy clicked(source, &ClickSource::clicked);
+    auto* source = new ui::ClickSource(&field);
+    QSignalSpy clicked(source, &ui::ClickSource::clicked);
 
     if (gesture.press.x() >= 0) QTest::mousePress(&field, gesture.button, {}, gesture.press);
     QTest::mouseRelease(&field, gesture.button, {}, gesture.release);

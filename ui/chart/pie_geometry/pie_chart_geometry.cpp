@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace chart {
+namespace pie_geometry {
 namespace {
 
 constexpr double FullCircle = 360.0;
@@ -126,4 +126,4 @@ PieChartLayout LayoutPieChart(QSize chartSize, QSize titleSize,
     return layout;
 }
 
-}  // namespace chart
+}  // namespace pie_geometry

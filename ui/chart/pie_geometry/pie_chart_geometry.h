@@ -8,7 +8,7 @@
 
 // Where everything of the wage pie goes, worked out from the chart's size and the sizes of its
 // texts alone, so that the painting code only draws what this returns.
-namespace chart {
+namespace pie_geometry {
 
 inline constexpr int BevelWidth = 1;
 inline constexpr int ChartMargin = 4;  // between the bevel and the title or plotting area
@@ -45,4 +45,4 @@ PieChartLayout LayoutPieChart(QSize chartSize, QSize titleSize,
 // The size of a mark's box around a label of the given text extent.
 QSize MarkBoxSize(QSize labelSize);
 
-}  // namespace chart
+}  // namespace pie_geometry

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace ui {
+namespace panel_text {
 namespace {
 
 // Closes the descriptor however the read ends.
@@ -98,4 +98,4 @@ std::string TrimSystemMessage(std::string_view text) {
     return std::string(text.substr(0, end));
 }
 
-}  // namespace ui
+}  // namespace panel_text

@@ -8,8 +8,8 @@
 
 namespace {
 
-using chart::PieChartLayout;
-using chart::PiePointInput;
+using pie_geometry::PieChartLayout;
+using pie_geometry::PiePointInput;
 
 const QSize ChartSize(193, 159);
 const QSize TitleSize(98, 13);
@@ -19,7 +19,7 @@ const std::array<QSize, 4> LabelSizes{QSize(25, 13), QSize(22, 13), QSize(31, 13
 PieChartLayout Layout(const std::array<double, 4>& values) {
     std::array<PiePointInput, 4> points;
     for (std::size_t i = 0; i < 4; ++i) points[i] = {values[i], LabelSizes[i]};
-    return chart::LayoutPieChart(ChartSize, TitleSize, points);
+    return pie_geometry::LayoutPieChart(ChartSize, TitleSize, points);
 }
 
 QPointF RimPoint(const QRect& pieBox, double degrees) {
@@ -81,7 +81,7 @@ TEST_P(PieLayoutTable, SlicesCloseTheCircleFromThreeOClock) {
     EXPECT_EQ(layout.slices.back().endDegrees, 360.0);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const chart::PieSliceLayout& slice = layout.slices[i];
+        const pie_geometry::PieSliceLayout& slice = layout.slices[i];
         EXPECT_NEAR(slice.spanDegrees(), c.spans[i], 0.05);
         if (i > 0) {
             EXPECT_EQ(slice.startDegrees, layout.slices[i - 1].endDegrees);
@@ -96,14 +96,14 @@ TEST_P(PieLayoutTable, EveryPointHasAMarkBeyondItsCallout) {
     const QPointF centre = QRectF(layout.pieBox).center();
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const chart::PieSliceLayout& slice = layout.slices[i];
+        const pie_geometry::PieSliceLayout& slice = layout.slices[i];
         const double middle = (slice.startDegrees + slice.endDegrees) / 2;
         const QPointF rim = RimPoint(layout.pieBox, middle);
         EXPECT_NEAR(slice.callout.x1(), rim.x(), 1e-9);
         EXPECT_NEAR(slice.callout.y1(), rim.y(), 1e-9);
         // Outward by 8 pixels; only a move of its mark can bend the line vertically.
         EXPECT_NEAR(slice.callout.dx(), 8 * std::cos(middle * std::numbers::pi / 180), 1e-9);
-        EXPECT_EQ(slice.markBox.size(), chart::MarkBoxSize(LabelSizes[i]));
+        EXPECT_EQ(slice.markBox.size(), pie_geometry::MarkBoxSize(LabelSizes[i]));
         // The box touches the callout's end and stands on the side away from the pie.
         const QPointF end = slice.callout.p2();
         EXPECT_TRUE(QRectF(slice.markBox).adjusted(-1, -1, 1, 1).contains(end));
@@ -128,8 +128,8 @@ TEST_P(PieLayoutTable, MarksFitTheChartWithoutOverlapping) {
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const QRect& box = layout.slices[i].markBox;
-        EXPECT_TRUE(
-            chartRect.contains(box.adjusted(0, 0, chart::MarkShadowWidth, chart::MarkShadowWidth)))
+        EXPECT_TRUE(chartRect.contains(
+            box.adjusted(0, 0, pie_geometry::MarkShadowWidth, pie_geometry::MarkShadowWidth)))
             << box.x() << "," << box.y();
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_FALSE(box.intersects(layout.slices[j].markBox)) << "with mark " << j;
@@ -145,10 +145,10 @@ TEST(PieLayout, PieIsAnEllipseBelowTheTitleWithRoomForTheMarks) {
     EXPECT_NEAR(layout.titleBox.center().x(), ChartSize.width() / 2, 1);
     EXPECT_GT(layout.pieBox.top(), layout.titleBox.bottom());
     EXPECT_NE(layout.pieBox.width(), layout.pieBox.height());
-    const QSize widestMark = chart::MarkBoxSize(LabelSizes[2]);
-    EXPECT_GE(layout.pieBox.left(), chart::CalloutLength + widestMark.width());
+    const QSize widestMark = pie_geometry::MarkBoxSize(LabelSizes[2]);
+    EXPECT_GE(layout.pieBox.left(), pie_geometry::CalloutLength + widestMark.width());
     EXPECT_LE(layout.pieBox.right(),
-              ChartSize.width() - 1 - chart::CalloutLength - widestMark.width());
+              ChartSize.width() - 1 - pie_geometry::CalloutLength - widestMark.width());
 }
 
 TEST(PieLayout, CoincidingMarksStackDownwardsInPointOrder) {
@@ -156,8 +156,8 @@ TEST(PieLayout, CoincidingMarksStackDownwardsInPointOrder) {
     const int height = layout.slices[1].markBox.height();
     for (std::size_t i = 2; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const chart::PieSliceLayout& above = layout.slices[i - 1];
-        const chart::PieSliceLayout& mark = layout.slices[i];
+        const pie_geometry::PieSliceLayout& above = layout.slices[i - 1];
+        const pie_geometry::PieSliceLayout& mark = layout.slices[i];
         EXPECT_EQ(mark.markBox.top(), above.markBox.bottom() + 1);
         EXPECT_EQ(mark.callout.y2() - above.callout.y2(), height);  // the line's end moves too
         EXPECT_EQ(mark.callout.y1(), above.callout.y1());
@@ -166,7 +166,7 @@ TEST(PieLayout, CoincidingMarksStackDownwardsInPointOrder) {
 
 TEST(PieLayout, TinyChartGivesAnEmptyPieBoxInsteadOfANegativeOne) {
     const std::array<PiePointInput, 1> point{{{5, QSize(25, 13)}}};
-    const PieChartLayout layout = chart::LayoutPieChart(QSize(30, 30), TitleSize, point);
+    const PieChartLayout layout = pie_geometry::LayoutPieChart(QSize(30, 30), TitleSize, point);
     EXPECT_GE(layout.pieBox.width(), 0);
     EXPECT_GE(layout.pieBox.height(), 0);
     ASSERT_EQ(layout.slices.size(), 1u);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using ui::DecodePanelText;
+using panel_text::DecodePanelText;
 using namespace std::string_view_literals;
 
 struct DecodeCase {
