@@ -32,7 +32,7 @@ QByteArray Marked(const QString& text) { return "\xEF\xBB\xBF" + text.toUtf8(); 
 QString OpenFailure(const QString& name, int errorNumber) {
     return QStringLiteral("Cannot open file \"%1\". %2.")
         .arg(QDir::current().absoluteFilePath(name),
-             QString::fromStdString(ui::TrimSystemMessage(std::strerror(errorNumber))));
+             QString::fromStdString(panel_text::TrimSystemMessage(std::strerror(errorNumber))));
 }
 
 class ExplanationPanelTest : public WindowTest {
@@ -156,6 +156,7 @@ TEST_F(ExplanationPanelTest, AssignmentButtonShowsIntroductionAndKeepsBoxes) {
 struct FigureControl {
     const char* control;
     const char* stem;
+    void (TForm1::*handler)(QObject*);  // the click handler the window's design names
 };
 
 void PrintTo(const FigureControl& row, std::ostream* out) { *out << row.control; }
@@ -193,6 +194,17 @@ TEST_P(FigureClickTest, MissingFragmentLeavesExplanation) {
     EXPECT_EQ(PanelText(), Explanation());
 }
 
+// The named handler does what the click does.
+TEST_P(FigureClickTest, HandlerShowsTheSameFiles) {
+    WriteFile(ExplanationFile(), Marked(Explanation()));
+    WriteFile(FragmentFile(), Marked(Fragment()));
+    (form_.get()->*GetParam().handler)(form_.get());
+    EXPECT_EQ(PanelText(), Explanation());
+    SetBoxes(true, false);
+    (form_.get()->*GetParam().handler)(form_.get());
+    EXPECT_EQ(PanelText(), Fragment());
+}
+
 TEST_P(FigureClickTest, MissingExplanationStopsBeforeFragment) {
     WriteFile(FragmentFile(), Marked(Fragment()));
     SetPanel(Before);
@@ -202,17 +214,22 @@ TEST_P(FigureClickTest, MissingExplanationStopsBeforeFragment) {
     EXPECT_EQ(PanelText(), Before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, FigureClickTest,
-    testing::Values(FigureControl{"Edit3", "SHM"}, FigureControl{"Edit4", "ZD"},
-                    FigureControl{"Edit5", "DBS"}, FigureControl{"Edit6", "DSS"},
-                    FigureControl{"Edit7", "SP"}, FigureControl{"Edit8", "ZP"},
-                    FigureControl{"Edit9", "CM"}, FigureControl{"Edit10", "SPZ"},
-                    FigureControl{"Edit11", "ZPZ"}, FigureControl{"Edit12", "NZ"},
-                    FigureControl{"Edit13", "OS"}, FigureControl{"Chart1", "GR"}),
-    [](const testing::TestParamInfo<FigureControl>& info) {
-        return std::string(info.param.control);
-    });
+INSTANTIATE_TEST_SUITE_P(Controls, FigureClickTest,
+                         testing::Values(FigureControl{"Edit3", "SHM", &TForm1::Edit3Click},
+                                         FigureControl{"Edit4", "ZD", &TForm1::Edit4Click},
+                                         FigureControl{"Edit5", "DBS", &TForm1::Edit5Click},
+                                         FigureControl{"Edit6", "DSS", &TForm1::Edit6Click},
+                                         FigureControl{"Edit7", "SP", &TForm1::Edit7Click},
+                                         FigureControl{"Edit8", "ZP", &TForm1::Edit8Click},
+                                         FigureControl{"Edit9", "CM", &TForm1::Edit9Click},
+                                         FigureControl{"Edit10", "SPZ", &TForm1::Edit10Click},
+                                         FigureControl{"Edit11", "ZPZ", &TForm1::Edit11Click},
+                                         FigureControl{"Edit12", "NZ", &TForm1::Edit12Click},
+                                         FigureControl{"Edit13", "OS", &TForm1::Edit13Click},
+                                         FigureControl{"Chart1", "GR", &TForm1::Chart1Click}),
+                         [](const testing::TestParamInfo<FigureControl>& info) {
+                             return std::string(info.param.control);
+                         });
 
 TEST_F(ExplanationPanelTest, SameTextLeavesPanelUntouchedAndChangedFileShowsAtNextClick) {
     WriteFile(QStringLiteral("SHM.txt"), Marked(QStringLiteral("první\nřádek\n")));
@@ -262,7 +279,7 @@ TEST_F(ExplanationPanelTest, RefusedFilesKeepThePanel) {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("SHM.txt")));
     ASSERT_EQ(::mkfifo("ZD.txt", 0600), 0);
     WriteFile(QStringLiteral("DBS.txt"), "");
-    ASSERT_TRUE(QFile::resize(QStringLiteral("DBS.txt"), ui::PanelFileCapacity + 1));
+    ASSERT_TRUE(QFile::resize(QStringLiteral("DBS.txt"), panel_text::PanelFileCapacity + 1));
     SetPanel(Before);
 
     Click("Edit3");
@@ -289,7 +306,7 @@ using StartUpTest = UiTest;
 
 // The window's own start-up test covers what the rest of start-up leaves; here the reason.
 TEST_F(StartUpTest, MissingIntroductionGivesTheSystemsReason) {
-    const std::unique_ptr<TForm1> form = cista::CreateMainForm();
+    const std::unique_ptr<TForm1> form = app::CreateMainForm();
     const std::vector<ReportedError> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, OpenFailure(QStringLiteral("uvod.txt"), ENOENT));
@@ -297,7 +314,7 @@ TEST_F(StartUpTest, MissingIntroductionGivesTheSystemsReason) {
 
 TEST_F(StartUpTest, ShowsTheIntroduction) {
     WriteFile(QStringLiteral("uvod.txt"), Marked(QStringLiteral("Zadání\npříkladu")));
-    const std::unique_ptr<TForm1> form = cista::CreateMainForm();
+    const std::unique_ptr<TForm1> form = app::CreateMainForm();
     EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("Zadání\npříkladu"));
 }
 
