@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <vector>
 
+#include "ui/chart/wage_chart.h"
 #include "ui/window/window_fixture.h"
 
 namespace {
@@ -178,6 +179,8 @@ TEST_F(WindowLayoutTest, FieldsAndButtonsCarryTheirCaptionsForScreenReaders) {
         {form_->Edit13, "Odvod státu"},
         {form_->Button1, "Výpočet"},
         {form_->CheckBox3, "Manželka s příjmem < 68000 Kč/rok"},
+        {form_->Memo1, "Vysvětlení"},
+        {form_->Chart1, "Graf rozdělení mzdy"},
     };
     for (const auto& [control, name] : names) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
