@@ -17,18 +17,18 @@ const std::array<QColor, 12> Palette{
 
 PieSeries::PieSeries(QObject* parent) : QObject(parent) {}
 
-void PieSeries::clear() {
+void PieSeries::Clear() {
     points_.clear();
-    emit changed();
+    emit Changed();
 }
 
-void PieSeries::append(double value, const QString& label, const QColor& color) {
+void PieSeries::Append(double value, const QString& label, const QColor& color) {
     points_.push_back({value, label, color});
-    emit changed();
+    emit Changed();
 }
 
-QColor PieSeries::sliceColor(std::size_t index) const {
-    const QColor& own = points_.at(index).color;
+QColor PieSeries::SliceColor(std::size_t index) const {
+    const QColor& own = points_.at(index).Color;
     return own.isValid() ? own : Palette[index % Palette.size()];
 }
 

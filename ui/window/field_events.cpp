@@ -51,7 +51,7 @@ bool ClickSource::eventFilter(QObject* watched, QEvent* event) {
             // The field finishes its own release handling first, so a click handler that fails
             // leaves no half-done mouse state behind.
             watched->event(event);
-            if (inside) emit clicked();
+            if (inside) emit Clicked();
             return true;
         }
         default:

@@ -32,7 +32,7 @@ public:
     explicit ClickSource(QWidget* widget);
 
 signals:
-    void clicked();
+    void Clicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

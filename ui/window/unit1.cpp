@@ -35,7 +35,7 @@ namespace {
 wage::WageInputs Inputs{};
 wage::WageBreakdown Breakdown{};
 
-char16_t CurrentDecimalSeparator = u'.';
+char16_t currentDecimalSeparator = u'.';
 
 // The credit line's text, written afresh at every step.
 ui::CreditLineText CreditText{};
@@ -87,11 +87,11 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
 
 }  // namespace
 
-char16_t DecimalSeparator() { return CurrentDecimalSeparator; }
+char16_t DecimalSeparator() { return currentDecimalSeparator; }
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
-    CurrentDecimalSeparator = ReadDecimalSeparator();
+    currentDecimalSeparator = ReadDecimalSeparator();
     CreateControls();
     ConnectHandlers();
 }
@@ -207,9 +207,11 @@ void TForm1::CreateControls() {
 
     // The wage split chart; empty until the first calculation.
     Chart1 = Place(new ui::WageChart(this), "Chart1", 112, 175, 193, 159);
-    Chart1->setTitle(QStringLiteral("Graf rozdělení mzdy"));
-    Chart1->setAccessibleName(Chart1->title());
-    Series1 = Chart1->series();
+    Chart1->SetTitle(QStringLiteral("Graf rozdělení mzdy"));
+    Chart1->setAccessibleName(Chart1->Title());
+    Series1 = Chart1->Series();
+    Chart1->SetValueText(
+        [](double value) { return FromUtf16(wage::FormatReal(value, DecimalSeparator())); });
     Series1->setObjectName(QStringLiteral("Series1"));
 
     // The credit line's surface and its timer, which runs from now on and is never stopped.
@@ -241,7 +243,7 @@ void TForm1::ConnectHandlers() {
     // A check box's click handler runs on every change of its state, also one made by code.
     handle(CheckBox1, &QCheckBox::toggled, [this] { CheckBox1Click(CheckBox1); });
     handle(CheckBox2, &QCheckBox::toggled, [this] { CheckBox2Click(CheckBox2); });
-    handle(Chart1, &ui::WageChart::clicked, [this] { Chart1Click(Chart1); });
+    handle(Chart1, &ui::WageChart::Clicked, [this] { Chart1Click(Chart1); });
     handle(Timer1, &QTimer::timeout, [this] { Timer1Timer(Timer1); });
 
     // A result field's click shows its figure's explanation, as Edit3Click ... Edit13Click do.
@@ -250,7 +252,7 @@ void TForm1::ConnectHandlers() {
         auto* source =
             fields[i]->findChild<ui::ClickSource*>(QString(), Qt::FindDirectChildrenOnly);
         const std::string_view stem = ui::FigureFileStems[i];
-        handle(source, &ui::ClickSource::clicked, [stem] { ui::ShowFigureExplanation(stem); });
+        handle(source, &ui::ClickSource::Clicked, [stem] { ui::ShowFigureExplanation(stem); });
     }
 }
 
@@ -283,7 +285,7 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) CurrentDecimalSeparator = ReadDecimalSeparator();
+    if (event->type() == QEvent::LocaleChange) currentDecimalSeparator = ReadDecimalSeparator();
     QWidget::changeEvent(event);
 }
 

@@ -13,21 +13,21 @@ namespace {
 struct Slice {
     double value;
     QString label;
-    QColor colour;
+    QColor color;
     bool operator==(const Slice&) const = default;
 };
 
 std::vector<Slice> Slices(const ui::PieSeries& series) {
     std::vector<Slice> slices;
-    for (std::size_t i = 0; i < series.points().size(); ++i) {
-        const ui::PieSeries::Point& point = series.points()[i];
-        slices.push_back({point.value, point.label, series.sliceColor(i)});
+    for (std::size_t i = 0; i < series.Points().size(); ++i) {
+        const ui::PieSeries::Point& point = series.Points()[i];
+        slices.push_back({point.Value, point.Label, series.SliceColor(i)});
     }
     return slices;
 }
 
 void PrintTo(const Slice& s, std::ostream* os) {
-    *os << s.label.toStdString() << " " << s.value << " " << s.colour.name().toStdString();
+    *os << s.label.toStdString() << " " << s.value << " " << s.color.name().toStdString();
 }
 
 const QColor Blue(0x44, 0x66, 0xA3), Orange(0xF3, 0x9C, 0x35), RedOrange(0xF1, 0x4C, 0x14),
@@ -46,9 +46,9 @@ using WageChartWindowTest = WindowTest;
 TEST_F(WageChartWindowTest, StartsEmptyBesideTheTaxFields) {
     EXPECT_EQ(form_->Chart1->parentWidget(), form_.get());
     EXPECT_EQ(form_->Chart1->geometry(), QRect(112, 175, 193, 159));
-    EXPECT_EQ(form_->Chart1->title(), QStringLiteral("Graf rozdělení mzdy"));
-    EXPECT_EQ(form_->Series1, form_->Chart1->series());
-    EXPECT_TRUE(form_->Series1->points().empty());
+    EXPECT_EQ(form_->Chart1->Title(), QStringLiteral("Graf rozdělení mzdy"));
+    EXPECT_EQ(form_->Series1, form_->Chart1->Series());
+    EXPECT_TRUE(form_->Series1->Points().empty());
     EXPECT_EQ(form_->Chart1->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(AccessibleDescription(form_->Chart1), QString());
 }

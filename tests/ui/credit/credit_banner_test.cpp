@@ -33,12 +33,12 @@ TEST(CreditText, HasTwentyCodeUnitsAndNamesTheTeam) {
 struct StepCase {
     const char* name;
     int index;
-    PassColor colour;
+    PassColor color;
     int width;
     int height;
     int random;  // -1: the step must not draw a new shade
     int expectedIndex;
-    PassColor expectedColour;
+    PassColor expectedColor;
     int expectedX;
     int expectedY;
 };
@@ -47,7 +47,7 @@ void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 
 class CreditStep : public testing::TestWithParam<StepCase> {};
 
-TEST_P(CreditStep, AdvancesColoursAndPlacesTheCharacter) {
+TEST_P(CreditStep, ColorAndPlace) {
     const StepCase& c = GetParam();
     int randomCalls = 0;
     const ui::RandomByteSource random = [&] {
@@ -56,18 +56,18 @@ TEST_P(CreditStep, AdvancesColoursAndPlacesTheCharacter) {
     };
 
     const ui::CreditStep step =
-        NextCreditStep(CreditWordingText, c.index, c.colour, c.width, c.height, random);
+        NextCreditStep(CreditWordingText, c.index, c.color, c.width, c.height, random);
 
     EXPECT_EQ(step.Index, c.expectedIndex);
     EXPECT_EQ(step.Character, CreditWordingText[c.expectedIndex - 1]);
-    EXPECT_EQ(step.Color, c.expectedColour);
+    EXPECT_EQ(step.Color, c.expectedColor);
     EXPECT_EQ(step.X, c.expectedX);
     EXPECT_EQ(step.Y, c.expectedY);
     EXPECT_EQ(randomCalls, c.random < 0 ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, CreditStep,
+    Ticks, CreditStep,
     testing::Values(
         // Tick 1 stands at (W div 2) - 136 in the window's text colour.
         StepCase{"FirstTick", 0, kWindowText, 800, 600, -1, 1, kWindowText, 264, 552},
@@ -90,17 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CreditStep, IndexStaysWithinTheLineAndTypesEveryCharacterInTurn) {
     int index = 0;
-    PassColor colour;
+    PassColor color;
     const ui::RandomByteSource random = [] { return 128; };
     for (int tick = 1; tick <= 3 * CreditLength + 5; ++tick) {
         const ui::CreditStep step =
-            NextCreditStep(CreditWordingText, index, colour, 800, 600, random);
+            NextCreditStep(CreditWordingText, index, color, 800, 600, random);
         ASSERT_GE(step.Index, 1);
         ASSERT_LE(step.Index, CreditLength);
         EXPECT_EQ(step.Index, (tick - 1) % CreditLength + 1) << "tick " << tick;
         EXPECT_EQ(step.Color.IsWindowText(), tick <= CreditLength) << "tick " << tick;
         index = step.Index;
-        colour = step.Color;
+        color = step.Color;
     }
 }
 

@@ -50,7 +50,7 @@ TEST_F(CreditBannerWindowTest, TimerRunsEveryTenthOfASecondFromTheStart) {
     EXPECT_EQ(form_->Timer1->interval(), 100);
 }
 
-TEST_F(CreditBannerWindowTest, FirstPassIsInTheWindowTextColourAndAMonospacedFace) {
+TEST_F(CreditBannerWindowTest, FirstPassIsInTheWindowTextColorAndAMonospacedFace) {
     Tick(CreditLength);
 
     EXPECT_EQ(CreditIndex, CreditLength);

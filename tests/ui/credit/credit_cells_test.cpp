@@ -70,7 +70,7 @@ TEST(CreditCells, ResizeWipesEvenCellsWhosePaintIsStillToCome) {
     EXPECT_TRUE(cells.Cells().empty());
 }
 
-TEST(CreditCells, NextPassReplacesTheCellInItsColour) {
+TEST(CreditCells, NextPassReplacesTheCellInItsColor) {
     ui::CreditCells cells;
     cells.Draw(cellAt(264, u'D', Qt::black));
     cells.Draw(cellAt(278, u'í', Qt::black));

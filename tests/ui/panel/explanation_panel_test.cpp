@@ -81,10 +81,9 @@ struct BoxAction {
 
 void PrintTo(const BoxAction& row, std::ostream* out) { *out << row.name; }
 
-class CheckBoxStateTable : public ExplanationPanelTest,
-                           public testing::WithParamInterface<BoxAction> {};
+class CheckBoxTable : public ExplanationPanelTest, public testing::WithParamInterface<BoxAction> {};
 
-TEST_P(CheckBoxStateTable, GivesTheStateAndPanel) {
+TEST_P(CheckBoxTable, StateAndPanel) {
     const BoxAction& row = GetParam();
     WriteFile(QStringLiteral("uvod.txt"), Marked(Introduction));
     WriteFile(QStringLiteral("CP.txt"), Marked(WholeProgram));
@@ -108,20 +107,19 @@ constexpr std::pair<bool, bool> OffOff{false, false}, OnOff{true, false}, OnOn{t
     OffOn{false, true};
 
 INSTANTIATE_TEST_SUITE_P(
-    Clicks, CheckBoxStateTable,
+    Clicks, CheckBoxTable,
     testing::Values(
         BoxAction{"TickFragments", OffOff, "CheckBox1", "", OnOff, Before},
         BoxAction{"UntickFragments", OnOff, "CheckBox1", "", OffOff, Introduction},
         BoxAction{"TickWholeProgram", OffOff, "CheckBox2", "", OnOn, WholeProgram},
-        BoxAction{"TickWholeProgramWithFragments", OnOff, "CheckBox2", "", OnOn, WholeProgram},
+        BoxAction{"TickWholeWithFragments", OnOff, "CheckBox2", "", OnOn, WholeProgram},
         BoxAction{"UntickWholeProgram", OnOn, "CheckBox2", "", OnOff, Before},
         BoxAction{"UntickFragmentsUnticksBoth", OnOn, "CheckBox1", "", OffOff, Introduction},
-        BoxAction{"TickFragmentsBesideWholeProgram", OffOn, "CheckBox1", "", OnOn, Before},
+        BoxAction{"TickFragmentsBesideWhole", OffOn, "CheckBox1", "", OnOn, Before},
         BoxAction{"UntickLoneWholeProgram", OffOn, "CheckBox2", "", OffOff, Before},
         // The failed introduction ends the handler before "Celý program" is unticked.
-        BoxAction{"UntickFragmentsWithoutIntroduction", OnOn, "CheckBox1", "uvod.txt", OffOn,
-                  Before},
-        BoxAction{"TickWholeProgramWithoutIt", OffOff, "CheckBox2", "CP.txt", OnOn, Before}),
+        BoxAction{"UntickFragmentsNoIntro", OnOn, "CheckBox1", "uvod.txt", OffOn, Before},
+        BoxAction{"TickWholeWithoutIt", OffOff, "CheckBox2", "CP.txt", OnOn, Before}),
     [](const testing::TestParamInfo<BoxAction>& info) { return std::string(info.param.name); });
 
 // The error ends the handler but not the box: once the introduction is back, both boxes work on.
@@ -161,8 +159,7 @@ struct FigureControl {
 
 void PrintTo(const FigureControl& row, std::ostream* out) { *out << row.control; }
 
-class FigureClickTest : public ExplanationPanelTest,
-                        public testing::WithParamInterface<FigureControl> {
+class FigureClick : public ExplanationPanelTest, public testing::WithParamInterface<FigureControl> {
 protected:
     QString Explanation() const { return QStringLiteral("Vysvětlení %1").arg(GetParam().stem); }
     QString Fragment() const { return QStringLiteral("Fragment %1").arg(GetParam().stem); }
@@ -170,14 +167,14 @@ protected:
     QString FragmentFile() const { return QString::fromLatin1(GetParam().stem) + "_P.txt"; }
 };
 
-TEST_P(FigureClickTest, ShowsExplanation) {
+TEST_P(FigureClick, ShowsExplanation) {
     WriteFile(ExplanationFile(), Marked(Explanation()));
     WriteFile(FragmentFile(), Marked(Fragment()));
     Click(GetParam().control);
     EXPECT_EQ(PanelText(), Explanation());
 }
 
-TEST_P(FigureClickTest, ShowsFragmentWhileFragmentsAreTicked) {
+TEST_P(FigureClick, ShowsFragmentWhenTicked) {
     WriteFile(ExplanationFile(), Marked(Explanation()));
     WriteFile(FragmentFile(), Marked(Fragment()));
     SetBoxes(true, false);
@@ -186,7 +183,7 @@ TEST_P(FigureClickTest, ShowsFragmentWhileFragmentsAreTicked) {
 }
 
 // The explanation is loaded first, so a missing fragment leaves it on the panel.
-TEST_P(FigureClickTest, MissingFragmentLeavesExplanation) {
+TEST_P(FigureClick, NoFragmentKeepsExplanation) {
     WriteFile(ExplanationFile(), Marked(Explanation()));
     SetBoxes(true, false);
     Click(GetParam().control);
@@ -195,7 +192,7 @@ TEST_P(FigureClickTest, MissingFragmentLeavesExplanation) {
 }
 
 // The named handler does what the click does.
-TEST_P(FigureClickTest, HandlerShowsTheSameFiles) {
+TEST_P(FigureClick, HandlerShowsSameFiles) {
     WriteFile(ExplanationFile(), Marked(Explanation()));
     WriteFile(FragmentFile(), Marked(Fragment()));
     (form_.get()->*GetParam().handler)(form_.get());
@@ -205,7 +202,7 @@ TEST_P(FigureClickTest, HandlerShowsTheSameFiles) {
     EXPECT_EQ(PanelText(), Fragment());
 }
 
-TEST_P(FigureClickTest, MissingExplanationStopsBeforeFragment) {
+TEST_P(FigureClick, NoExplanationNoFragment) {
     WriteFile(FragmentFile(), Marked(Fragment()));
     SetPanel(Before);
     SetBoxes(true, false);
@@ -214,7 +211,7 @@ TEST_P(FigureClickTest, MissingExplanationStopsBeforeFragment) {
     EXPECT_EQ(PanelText(), Before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, FigureClickTest,
+INSTANTIATE_TEST_SUITE_P(Controls, FigureClick,
                          testing::Values(FigureControl{"Edit3", "SHM", &TForm1::Edit3Click},
                                          FigureControl{"Edit4", "ZD", &TForm1::Edit4Click},
                                          FigureControl{"Edit5", "DBS", &TForm1::Edit5Click},
@@ -231,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, FigureClickTest,
                              return std::string(info.param.control);
                          });
 
-TEST_F(ExplanationPanelTest, SameTextLeavesPanelUntouchedAndChangedFileShowsAtNextClick) {
+TEST_F(ExplanationPanelTest, SameTextUntouchedChangedFileReread) {
     WriteFile(QStringLiteral("SHM.txt"), Marked(QStringLiteral("první\nřádek\n")));
     Click("Edit3");
     ASSERT_EQ(PanelText(), QStringLiteral("první\nřádek\n"));

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
+#include <string>
 
 #include "ui/window/result_fields.h"
 #include "ui/window/window_fixture.h"
@@ -42,6 +43,7 @@ TEST_F(CalculateTest, DesignTimeInputsGiveTheElevenFiguresAgainOnASecondClick) {
 }
 
 struct FailingInput {
+    const char* name;
     const char* grossWage;
     const char* children;
     const char* relief;
@@ -49,9 +51,9 @@ struct FailingInput {
     int fieldsWritten;  // result fields that show new figures, counted from Edit3
 };
 
-class CalculateFailureTest : public WindowTest, public testing::WithParamInterface<FailingInput> {};
+class CalculateFailure : public WindowTest, public testing::WithParamInterface<FailingInput> {};
 
-TEST_P(CalculateFailureTest, ReportsTheErrorAndKeepsTheLaterFields) {
+TEST_P(CalculateFailure, KeepsLaterFields) {
     const FailingInput& input = GetParam();
     form_->Edit1->setText(QString::fromUtf8(input.grossWage));
     form_->Edit2->setText(QString::fromUtf8(input.children));
@@ -71,12 +73,15 @@ TEST_P(CalculateFailureTest, ReportsTheErrorAndKeepsTheLaterFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, CalculateFailureTest,
-    testing::Values(FailingInput{"", "1", "1117", "'' is not a valid floating point value.", 0},
-                    FailingInput{"10000", "x", "1117", "''x'' is not a valid integer value.", 0},
-                    FailingInput{"7000000000000000000", "1", "1117",
-                                 "Invalid floating point operation.", 0},
-                    FailingInput{"10000", "2", "1e308", "Floating point overflow.", 3}));
+    Inputs, CalculateFailure,
+    testing::Values(
+        FailingInput{"EmptyWage", "", "1", "1117", "'' is not a valid floating point value.", 0},
+        FailingInput{"LetterChildren", "10000", "x", "1117", "''x'' is not a valid integer value.",
+                     0},
+        FailingInput{"HugeWage", "7000000000000000000", "1", "1117",
+                     "Invalid floating point operation.", 0},
+        FailingInput{"HugeRelief", "10000", "2", "1e308", "Floating point overflow.", 3}),
+    [](const testing::TestParamInfo<FailingInput>& info) { return std::string(info.param.name); });
 
 TEST_F(CalculateTest, ASuccessAfterAFailureOverwritesEveryField) {
     form_->Edit2->setText(QStringLiteral("2"));

@@ -71,7 +71,7 @@ TEST_F(HandlerErrorsInTheWindow, NoErrorLeavesAHandler) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, QStringLiteral("'' is not a valid floating point value."));
 
-    EXPECT_NO_THROW(emit form_->Edit3->findChild<ui::ClickSource*>()->clicked());
+    EXPECT_NO_THROW(emit form_->Edit3->findChild<ui::ClickSource*>()->Clicked());
     ASSERT_EQ(TakeErrors().size(), 1u);
 }
 

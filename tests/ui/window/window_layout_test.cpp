@@ -115,14 +115,14 @@ TEST_F(WindowLayoutTest, TabVisitsTheFocusableControlsInDesignOrder) {
     EXPECT_EQ(visited, expected);
 }
 
-TEST_F(WindowLayoutTest, ResultFieldsTakeTheirColours) {
-    const std::pair<QLineEdit*, QColor> colours[] = {
+TEST_F(WindowLayoutTest, ResultFieldsTakeTheirColors) {
+    const std::pair<QLineEdit*, QColor> colors[] = {
         {form_->Edit3, QColor(0xF0FFFF)},  {form_->Edit6, QColor(0xF0FFFF)},
         {form_->Edit7, QColor(0xE6FFFF)},  {form_->Edit9, QColor(0xE6FFFF)},
         {form_->Edit10, QColor(0xE6EBFF)}, {form_->Edit12, QColor(0xE6EBFF)},
         {form_->Edit13, QColor(0xD7EBEB)}};
-    for (const auto& [field, colour] : colours) {
-        EXPECT_EQ(field->palette().color(QPalette::Base), colour)
+    for (const auto& [field, color] : colors) {
+        EXPECT_EQ(field->palette().color(QPalette::Base), color)
             << field->objectName().toStdString();
     }
     EXPECT_EQ(form_->Edit13->palette().color(QPalette::Text), QColor(Qt::red));

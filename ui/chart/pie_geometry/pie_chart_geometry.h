@@ -19,24 +19,24 @@ inline constexpr int MarkPaddingY = 1;
 inline constexpr int MarkShadowWidth = 3;
 
 struct PiePointInput {
-    double value;
-    QSize labelSize;  // the label's text extent in the mark font
+    double Value;
+    QSize LabelSize;  // the label's text extent in the mark font
 };
 
 struct PieSliceLayout {
-    double startDegrees;  // counter-clockwise from 3 o'clock
-    double endDegrees;
-    bool wedgeDrawn;
-    QLineF callout;  // from the rim outward to the mark
-    QRect markBox;   // border included, shadow excluded
+    double StartDegrees;  // counter-clockwise from 3 o'clock
+    double EndDegrees;
+    bool WedgeDrawn;
+    QLineF Callout;  // from the rim outward to the mark
+    QRect MarkBox;   // border included, shadow excluded
 
-    double spanDegrees() const { return endDegrees - startDegrees; }
+    double SpanDegrees() const { return EndDegrees - StartDegrees; }
 };
 
 struct PieChartLayout {
-    QRect titleBox;
-    QRect pieBox;  // bounding box of the pie's ellipse
-    std::vector<PieSliceLayout> slices;
+    QRect TitleBox;
+    QRect PieBox;  // bounding box of the pie's ellipse
+    std::vector<PieSliceLayout> Slices;
 };
 
 PieChartLayout LayoutPieChart(QSize chartSize, QSize titleSize,
