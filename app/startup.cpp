@@ -42,7 +42,7 @@ int RunProgram(int& argc, char** argv, const StartupHooks& hooks) {
     if (hooks.BeforeShow) hooks.BeforeShow(*form);
     ShowMainForm(*form);
     if (hooks.AfterShow) hooks.AfterShow(*form);
-    return QApplication::exec();
+    return application.exec();
 }
 
 }  // namespace app
