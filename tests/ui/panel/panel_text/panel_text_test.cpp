@@ -23,9 +23,7 @@ void PrintTo(const DecodeCase& decodeCase, std::ostream* out) { *out << decodeCa
 
 class Decode : public testing::TestWithParam<DecodeCase> {};
 
-TEST_P(Decode, PanelText) {
-    EXPECT_EQ(DecodePanelText(GetParam().bytes), GetParam().text);
-}
+TEST_P(Decode, PanelText) { EXPECT_EQ(DecodePanelText(GetParam().bytes), GetParam().text); }
 
 // "čřžůě" in each encoding: UTF-8 C4 8D C5 99 C5 BE C5 AF C4 9B, Windows-1250 E8 F8 9E F9 EC.
 INSTANTIATE_TEST_SUITE_P(
