@@ -12,7 +12,7 @@
 #include "ui/window/handler_guard.h"
 #include "ui/window/unit1.h"
 
-namespace cista {
+namespace app {
 namespace {
 
 // Tooltips come up after 500 ms of rest (each control keeps them 2500 ms).
@@ -47,7 +47,7 @@ Application::Application(int& argc, char** argv) : QApplication(WithPlatformChos
     LoadToolkitTranslation();
     EnsureTahoma();
     setWindowIcon(WindowIcon());
-    SetHandlerErrorSink(&HandleException);
+    ui::SetHandlerErrorSink(&HandleException);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -69,4 +69,4 @@ bool Application::event(QEvent* event) {
     return QApplication::event(event);
 }
 
-}  // namespace cista
+}  // namespace app

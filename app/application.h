@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-namespace cista {
+namespace app {
 
 // The application object: the program's display platform, style, classic colours, the toolkit's
 // Czech texts, fonts and icon, and the top-level error handler.
@@ -20,4 +20,4 @@ protected:
     bool event(QEvent* event) override;
 };
 
-}  // namespace cista
+}  // namespace app

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QToolTip>
 
-namespace cista {
+namespace app {
 namespace {
 
 // The classic desktop's system colours.
@@ -106,4 +106,4 @@ void KeepClassicColors() {
     qApp->installEventFilter(keeper);
 }
 
-}  // namespace cista
+}  // namespace app

@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-namespace cista {
+namespace app {
 
 // The classic light system colours that the window's design assumes: button face, window text,
 // white fields and the pale yellow tooltip that the chart's marks share. The design's own
@@ -14,4 +14,4 @@ QPalette ClassicPalette();
 // application object exists, after the platform theme has applied its own palette.
 void KeepClassicColors();
 
-}  // namespace cista
+}  // namespace app

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <utility>
 
-namespace cista {
+namespace app {
 namespace {
 
 void ShowErrorBox(const QString& title, const QString& text) {
@@ -55,4 +55,4 @@ void HandleException(const std::exception_ptr& error) {
     }
 }
 
-}  // namespace cista
+}  // namespace app

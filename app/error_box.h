@@ -4,7 +4,7 @@
 #include <exception>
 #include <functional>
 
-namespace cista {
+namespace app {
 
 // The message box text: the error's message with a full stop appended, unless the message is
 // empty or already ends in a character whose code is at most that of the full stop.
@@ -27,4 +27,4 @@ void ReportError(const QString& message);
 // Reports the exception that `error` holds.
 void HandleException(const std::exception_ptr& error);
 
-}  // namespace cista
+}  // namespace app

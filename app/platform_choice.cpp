@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <cstdlib>
 
-namespace cista {
+namespace app {
 namespace {
 
 bool IsSet(const std::optional<std::string>& value) { return value && !value->empty(); }
@@ -35,4 +35,4 @@ void PreferX11Platform() {
     }
 }
 
-}  // namespace cista
+}  // namespace app

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace cista {
+namespace app {
 
 // What the environment says about the user's display.
 struct DisplayEnvironment {
@@ -26,4 +26,4 @@ DisplayEnvironment CurrentDisplayEnvironment();
 // object is created.
 void PreferX11Platform();
 
-}  // namespace cista
+}  // namespace app

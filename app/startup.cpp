@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/application.h"
 #include "app/error_box.h"
+#include "wage/wage_calculator.h"
 
-namespace cista {
+namespace app {
 
 QPoint CentredTopLeft(const QRect& desktop, const QSize& outer) {
     const int left = desktop.left() + desktop.width() / 2 - outer.width() / 2;
@@ -32,4 +34,15 @@ void ShowMainForm(TForm1& form) {
     form.show();
 }
 
-}  // namespace cista
+int RunProgram(int& argc, char** argv, const StartupHooks& hooks) {
+    // Every figure depends on the x87 unit's precision and rounding; a process can inherit others.
+    wage::SetExtendedPrecision();
+    Application application(argc, argv);
+    const std::unique_ptr<TForm1> form = CreateMainForm();
+    if (hooks.BeforeShow) hooks.BeforeShow(*form);
+    ShowMainForm(*form);
+    if (hooks.AfterShow) hooks.AfterShow(*form);
+    return application.exec();
+}
+
+}  // namespace app

@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <memory>
 
-namespace cista {
+namespace app {
 
 bool LoadToolkitTranslation() {
     auto translator = std::make_unique<QTranslator>();
@@ -18,4 +18,4 @@ bool LoadToolkitTranslation() {
     return QCoreApplication::installTranslator(translator.release());
 }
 
-}  // namespace cista
+}  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace cista {
+namespace app {
 
 // Installs Qt's own Czech translation (qtbase_cs from Qt's translations folder), so that the
 // toolkit's texts, such as the fields' context menus and its dialogs' buttons, speak Czech like
@@ -9,4 +9,4 @@ namespace cista {
 // Returns whether the translation was installed.
 bool LoadToolkitTranslation();
 
-}  // namespace cista
+}  // namespace app

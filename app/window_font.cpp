@@ -4,7 +4,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace cista {
+namespace app {
 namespace {
 
 quint32 ReadBigEndian(const QByteArray& bytes, qsizetype at, int size) {
@@ -49,4 +49,4 @@ void EnsureTahoma() {
     QFontDatabase::addApplicationFontFromData(WithWindowsLineMetrics(regular.readAll()));
 }
 
-}  // namespace cista
+}  // namespace app

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-namespace cista {
+namespace app {
 
 // Makes "Tahoma" available: Debian's fonts-wine ships it where fontconfig does not look, so it
 // is registered with the application when the system lacks the family. Quiet when the file is
@@ -16,4 +16,4 @@ void EnsureTahoma();
 // are not such a font come back unchanged.
 QByteArray WithWindowsLineMetrics(QByteArray font);
 
-}  // namespace cista
+}  // namespace app

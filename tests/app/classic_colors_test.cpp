@@ -77,19 +77,19 @@ class ClassicColorsTest : public UiTest {
 protected:
     void TearDown() override {
         form_.reset();
-        cista::KeepClassicColors();  // what the other tests expect of the application
+        app::KeepClassicColors();  // what the other tests expect of the application
         UiTest::TearDown();
     }
 
     void CreateWindow() {
         WriteFile(QStringLiteral("uvod.txt"), "\xEF\xBB\xBFÚvod");
-        form_ = cista::CreateMainForm();
-        cista::ShowMainForm(*form_);
+        form_ = app::CreateMainForm();
+        app::ShowMainForm(*form_);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     }
 
     void ExpectClassicAndLegible() const {
-        const QPalette classic = cista::ClassicPalette();
+        const QPalette classic = app::ClassicPalette();
         for (const TextOnBackground& pair : TextsOfTheWindow) {
             const auto* control = form_->findChild<QWidget*>(QString::fromLatin1(pair.control));
             ASSERT_NE(control, nullptr) << pair.control;
@@ -113,7 +113,7 @@ protected:
 
     // The tooltip as the user sees it: the label that shows the text of Edit3.
     void ExpectClassicToolTip() const {
-        const QPalette classic = cista::ClassicPalette();
+        const QPalette classic = app::ClassicPalette();
         QToolTip::showText(form_->Edit3->mapToGlobal(QPoint(2, 2)), form_->Edit3->toolTip(),
                            form_->Edit3);
         const QWidget* tip = nullptr;
@@ -139,7 +139,7 @@ TEST_F(ClassicColorsTest, AWindowMadeUnderADarkDesktopPaletteHasTheClassicLightC
     QToolTip::setPalette(dark);
     ASSERT_EQ(QApplication::palette().color(QPalette::Window), dark.color(QPalette::Window));
 
-    cista::KeepClassicColors();
+    app::KeepClassicColors();
     CreateWindow();
 
     ExpectClassicAndLegible();
@@ -159,15 +159,15 @@ TEST_F(ClassicColorsTest, ADarkSchemeAnnouncedLaterIsUndone) {
     ASSERT_EQ(form_->Label1->palette().color(QPalette::Window), dark.color(QPalette::Window));
 
     EXPECT_TRUE(
-        QTest::qWaitFor([] { return QApplication::palette() == cista::ClassicPalette(); }, 1000));
+        QTest::qWaitFor([] { return QApplication::palette() == app::ClassicPalette(); }, 1000));
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(QApplication::palette(), cista::ClassicPalette());
+    EXPECT_EQ(QApplication::palette(), app::ClassicPalette());
 
     ExpectClassicAndLegible();
 }
 
 TEST(ClassicPaletteTest, PinsEveryRoleSoAThemeCannotFillOneIn) {
-    const QPalette classic = cista::ClassicPalette();
+    const QPalette classic = app::ClassicPalette();
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             if (role == QPalette::NoRole) continue;

@@ -43,7 +43,7 @@ using ErrorBoxDialogTest = UiTest;
 
 TEST_F(ErrorBoxDialogTest, ShowsTheErrorIconOneOkButtonAndTheProgramsTitle) {
     AllowModalDialogs();
-    const cista::ErrorReporter recorder = cista::SetErrorReporter({});  // the real box
+    const app::ErrorReporter recorder = app::SetErrorReporter({});  // the real box
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QString title, text;
@@ -57,8 +57,8 @@ TEST_F(ErrorBoxDialogTest, ShowsTheErrorIconOneOkButtonAndTheProgramsTitle) {
         box->button(QMessageBox::Ok)->click();
     });
 
-    cista::ReportError(QStringLiteral("Floating point overflow"));
-    cista::SetErrorReporter(recorder);
+    app::ReportError(QStringLiteral("Floating point overflow"));
+    app::SetErrorReporter(recorder);
 
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons.size(), 1);
@@ -81,15 +81,15 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         AllowModalDialogs();
-        recorder_ = cista::SetErrorReporter({});  // the real box
+        recorder_ = app::SetErrorReporter({});  // the real box
     }
     void TearDown() override {
-        cista::SetErrorReporter(recorder_);
+        app::SetErrorReporter(recorder_);
         WindowTest::TearDown();
     }
 
 private:
-    cista::ErrorReporter recorder_;
+    app::ErrorReporter recorder_;
 };
 
 // The message the conversion of `text` gives, as the box's text.
@@ -101,7 +101,7 @@ QString ConversionMessage(const QString& field, const QString& text) {
             wage::ParseReal(text.toStdU16String(), u'.');
         }
     } catch (const wage::EConvertError& error) {
-        return cista::ErrorBoxText(QString::fromUtf8(error.what()));
+        return app::ErrorBoxText(QString::fromUtf8(error.what()));
     }
     return {};
 }
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ErrorBoxDialogTest, ShowsAFilePathWithMarkupAsPlainText) {
     AllowModalDialogs();
-    const cista::ErrorReporter recorder = cista::SetErrorReporter({});
+    const app::ErrorReporter recorder = app::SetErrorReporter({});
     const QString folderName = QStringLiteral("<b>mzda &lt;2&gt;");
     ASSERT_TRUE(QDir::current().mkdir(folderName));
     ASSERT_TRUE(QDir::setCurrent(folderName));
@@ -145,8 +145,8 @@ TEST_F(ErrorBoxDialogTest, ShowsAFilePathWithMarkupAsPlainText) {
 
     ShownBox seen;
     CloseNextBox(seen);
-    const auto form = cista::CreateMainForm();  // no introduction in this folder
-    cista::SetErrorReporter(recorder);
+    const auto form = app::CreateMainForm();  // no introduction in this folder
+    app::SetErrorReporter(recorder);
 
     ASSERT_TRUE(seen.shown);
     EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)))

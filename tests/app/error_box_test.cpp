@@ -6,53 +6,60 @@
 #include <QEvent>
 #include <QObject>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
 
 struct TextCase {
+    const char* name;
     const char* message;
     const char* text;
 };
 
-class ErrorBoxTextTest : public testing::TestWithParam<TextCase> {};
+class ErrorBoxText : public testing::TestWithParam<TextCase> {};
 
-TEST_P(ErrorBoxTextTest, AppendsAFullStopOnlyAfterCharactersAboveIt) {
-    EXPECT_EQ(cista::ErrorBoxText(QString::fromUtf8(GetParam().message)),
+TEST_P(ErrorBoxText, FullStopAfterHigherChars) {
+    EXPECT_EQ(app::ErrorBoxText(QString::fromUtf8(GetParam().message)),
               QString::fromUtf8(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Messages, ErrorBoxTextTest,
-    testing::Values(TextCase{"Floating point overflow", "Floating point overflow."},
-                    TextCase{"", ""}, TextCase{"Done.", "Done."},
-                    TextCase{"Cannot open file \"a\". Denied (13)",
+    Messages, ErrorBoxText,
+    testing::Values(TextCase{"Letters", "Floating point overflow", "Floating point overflow."},
+                    TextCase{"Empty", "", ""}, TextCase{"FullStop", "Done.", "Done."},
+                    TextCase{"Bracket", "Cannot open file \"a\". Denied (13)",
                              "Cannot open file \"a\". Denied (13)"},
-                    TextCase{"'x' is not a valid value '", "'x' is not a valid value '"},
-                    TextCase{"ends with -", "ends with -"}, TextCase{"ends with ,", "ends with ,"},
-                    TextCase{"ends with space ", "ends with space "},
-                    TextCase{"ends with a slash/", "ends with a slash/."},
-                    TextCase{"ends with 0", "ends with 0."},
-                    TextCase{"Chyba v čísle ž", "Chyba v čísle ž."}));
+                    TextCase{"Quote", "'x' is not a valid value '", "'x' is not a valid value '"},
+                    TextCase{"Minus", "ends with -", "ends with -"},
+                    TextCase{"Comma", "ends with ,", "ends with ,"},
+                    TextCase{"Space", "ends with space ", "ends with space "},
+                    TextCase{"Slash", "ends with a slash/", "ends with a slash/."},
+                    TextCase{"Digit", "ends with 0", "ends with 0."},
+                    TextCase{"Accented", "Chyba v čísle ž", "Chyba v čísle ž."}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 struct TitleCase {
+    const char* name;
     const char* programFile;
     const char* title;
 };
 
-class ProgramTitleTest : public testing::TestWithParam<TitleCase> {};
+class ProgramTitle : public testing::TestWithParam<TitleCase> {};
 
-TEST_P(ProgramTitleTest, IsTheFileNameCutAtTheFirstFullStopWithTheRestInLowerCase) {
-    EXPECT_EQ(cista::ProgramTitle(QString::fromUtf8(GetParam().programFile)),
+TEST_P(ProgramTitle, CutAtDotRestLowered) {
+    EXPECT_EQ(app::ProgramTitle(QString::fromUtf8(GetParam().programFile)),
               QString::fromUtf8(GetParam().title));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ProgramTitleTest,
-                         testing::Values(TitleCase{"/usr/bin/cista-mzda", "cista-mzda"},
-                                         TitleCase{"/opt/Mzda.Test.bin", "Mzda"},
-                                         TitleCase{"CISTA-MZDA", "Cista-mzda"},
-                                         TitleCase{"/home/Čistá.Mzda/ČISTÁ.EXE", "Čistá"},
-                                         TitleCase{".hidden", ""}, TitleCase{"x", "x"}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProgramTitle,
+    testing::Values(TitleCase{"Installed", "/usr/bin/cista-mzda", "cista-mzda"},
+                    TitleCase{"TwoDots", "/opt/Mzda.Test.bin", "Mzda"},
+                    TitleCase{"Capitals", "CISTA-MZDA", "Cista-mzda"},
+                    TitleCase{"Accented", "/home/Čistá.Mzda/ČISTÁ.EXE", "Čistá"},
+                    TitleCase{"Hidden", ".hidden", ""}, TitleCase{"OneLetter", "x", "x"}),
+    [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 
 // An object whose event handler fails the way a control's handler can.
 class FailingObject : public QObject {
@@ -66,7 +73,7 @@ public:
 
 TEST(TopLevelErrorHandlerTest, ReportsAFailedHandlerAndTheEventLoopGoesOn) {
     std::vector<std::pair<QString, QString>> boxes;
-    const auto previous = cista::SetErrorReporter(
+    const auto previous = app::SetErrorReporter(
         [&](const QString& title, const QString& text) { boxes.emplace_back(title, text); });
     FailingObject failing;
 
@@ -77,7 +84,7 @@ TEST(TopLevelErrorHandlerTest, ReportsAFailedHandlerAndTheEventLoopGoesOn) {
     QMetaObject::invokeMethod(
         &failing, [&] { later = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
-    cista::SetErrorReporter(previous);
+    app::SetErrorReporter(previous);
 
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], std::make_pair(QStringLiteral("app_tests"),

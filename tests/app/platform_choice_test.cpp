@@ -11,14 +11,14 @@ const Variable Unset;
 
 struct Session {
     const char* description;
-    cista::DisplayEnvironment environment;
+    app::DisplayEnvironment environment;
     Variable platform;
 };
 
 class PreferredPlatformTest : public testing::TestWithParam<Session> {};
 
 TEST_P(PreferredPlatformTest, PrefersX11OnlyWhereBothRunAndTheUserChoseNothing) {
-    EXPECT_EQ(cista::PreferredPlatform(GetParam().environment), GetParam().platform)
+    EXPECT_EQ(app::PreferredPlatform(GetParam().environment), GetParam().platform)
         << GetParam().description;
 }
 
@@ -65,11 +65,11 @@ TEST(PreferX11PlatformTest, SetsThePlatformListForTheToolkitToRead) {
     qputenv("WAYLAND_DISPLAY", "wayland-0");
     qputenv("XDG_SESSION_TYPE", "wayland");
 
-    cista::PreferX11Platform();
+    app::PreferX11Platform();
     EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb;wayland"));
 
     qputenv("QT_QPA_PLATFORM", "wayland");
-    cista::PreferX11Platform();
+    app::PreferX11Platform();
     EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray("wayland"));
 }
 

@@ -5,36 +5,40 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <string>
 
 #include "ui/window/window_fixture.h"
 
 namespace {
 
 struct Placement {
+    const char* name;
     QRect desktop;
     QSize window;
     QPoint topLeft;
 };
 
-class CentredTopLeftTest : public testing::TestWithParam<Placement> {};
+class CentredTopLeft : public testing::TestWithParam<Placement> {};
 
-TEST_P(CentredTopLeftTest, CentresByWholeHalvesAndKeepsToTheDesktop) {
-    EXPECT_EQ(cista::CentredTopLeft(GetParam().desktop, GetParam().window), GetParam().topLeft);
+TEST_P(CentredTopLeft, WholeHalvesOnDesktop) {
+    EXPECT_EQ(app::CentredTopLeft(GetParam().desktop, GetParam().window), GetParam().topLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, CentredTopLeftTest,
-                         testing::Values(Placement{{0, 0, 1920, 1080}, {800, 600}, {560, 240}},
-                                         Placement{{0, 0, 1001, 801}, {800, 600}, {100, 100}},
-                                         Placement{{0, 0, 1920, 1080}, {801, 601}, {560, 240}},
-                                         Placement{{-1920, 0, 3840, 1080}, {800, 600}, {-400, 240}},
-                                         Placement{{0, 0, 640, 480}, {800, 600}, {0, 0}},
-                                         Placement{{100, 50, 640, 480}, {800, 600}, {100, 50}}));
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, CentredTopLeft,
+    testing::Values(Placement{"FullHd", {0, 0, 1920, 1080}, {800, 600}, {560, 240}},
+                    Placement{"OddDesktop", {0, 0, 1001, 801}, {800, 600}, {100, 100}},
+                    Placement{"OddWindow", {0, 0, 1920, 1080}, {801, 601}, {560, 240}},
+                    Placement{"LeftOfOrigin", {-1920, 0, 3840, 1080}, {800, 600}, {-400, 240}},
+                    Placement{"TooSmall", {0, 0, 640, 480}, {800, 600}, {0, 0}},
+                    Placement{"TooSmallAway", {100, 50, 640, 480}, {800, 600}, {100, 50}}),
+    [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
 
 using StartupTest = UiTest;
 
-TEST_F(StartupTest, WithoutTheIntroductionTheMessageComesFirstThenAPartlyConfiguredWindow) {
-    const auto form = cista::CreateMainForm();
-    cista::ShowMainForm(*form);
+TEST_F(StartupTest, MissingIntroReportedBeforePartlyConfiguredWindow) {
+    const auto form = app::CreateMainForm();
+    app::ShowMainForm(*form);
 
     const std::vector<ReportedError> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);

@@ -32,7 +32,7 @@ TEST(ToolkitTranslationTest, TheFieldsContextMenuSpeaksCzech) {
 
 TEST(ToolkitTranslationTest, FindsQtsCzechTranslationInstalled) {
     // Installing it once more is harmless and tells whether the file is there.
-    EXPECT_TRUE(cista::LoadToolkitTranslation());
+    EXPECT_TRUE(app::LoadToolkitTranslation());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ QByteArray FontWithOs2(quint16 fsSelection) {
 }
 
 TEST(WindowFontTest, ClearsOnlyTheTypographicMetricsFlag) {
-    const QByteArray patched = cista::WithWindowsLineMetrics(FontWithOs2(0x01C0));
+    const QByteArray patched = app::WithWindowsLineMetrics(FontWithOs2(0x01C0));
     EXPECT_EQ(patched, FontWithOs2(0x0140));
 }
 
@@ -30,18 +30,18 @@ TEST(WindowFontTest, HidesTheBitmapStrikeIndex) {
     strikes.replace(12, 4, "EBLC");
     QByteArray hidden = strikes;
     hidden[12] = 'x';
-    EXPECT_EQ(cista::WithWindowsLineMetrics(strikes), hidden);
+    EXPECT_EQ(app::WithWindowsLineMetrics(strikes), hidden);
 }
 
 TEST(WindowFontTest, LeavesOtherBytesAlone) {
     const QByteArray unflagged = FontWithOs2(0x0040);
-    EXPECT_EQ(cista::WithWindowsLineMetrics(unflagged), unflagged);
+    EXPECT_EQ(app::WithWindowsLineMetrics(unflagged), unflagged);
     QByteArray noOs2 = FontWithOs2(0x00C0);
     noOs2.replace(12, 4, "head");
-    EXPECT_EQ(cista::WithWindowsLineMetrics(noOs2), noOs2);
+    EXPECT_EQ(app::WithWindowsLineMetrics(noOs2), noOs2);
     const QByteArray truncated = FontWithOs2(0x00C0).left(40);
-    EXPECT_EQ(cista::WithWindowsLineMetrics(truncated), truncated);
-    EXPECT_EQ(cista::WithWindowsLineMetrics("OS/2"), QByteArray("OS/2"));
+    EXPECT_EQ(app::WithWindowsLineMetrics(truncated), truncated);
+    EXPECT_EQ(app::WithWindowsLineMetrics("OS/2"), QByteArray("OS/2"));
 }
 
 TEST(WindowFontTest, TahomaLinesLeaveRoomForCzechAccents) {

@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     wage::SetExtendedPrecision();
     testing::InitGoogleTest(&argc, argv);
-    cista::Application application(argc, argv);
+    app::Application application(argc, argv);
     return RUN_ALL_TESTS();
 }

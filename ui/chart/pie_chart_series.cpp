@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace ui {
+
 namespace {
 
 // The wage uses the first four; the rest only matter to a series with more points.
@@ -15,17 +17,19 @@ const std::array<QColor, 12> Palette{
 
 PieSeries::PieSeries(QObject* parent) : QObject(parent) {}
 
-void PieSeries::clear() {
+void PieSeries::Clear() {
     points_.clear();
-    emit changed();
+    emit Changed();
 }
 
-void PieSeries::append(double value, const QString& label, const QColor& color) {
+void PieSeries::Append(double value, const QString& label, const QColor& color) {
     points_.push_back({value, label, color});
-    emit changed();
+    emit Changed();
 }
 
-QColor PieSeries::sliceColor(std::size_t index) const {
-    const QColor& own = points_.at(index).color;
+QColor PieSeries::SliceColor(std::size_t index) const {
+    const QColor& own = points_.at(index).Color;
     return own.isValid() ? own : Palette[index % Palette.size()];
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+namespace ui {
+
 // The chart's one pie series: the points it shows, in the order they were added.
 class PieSeries : public QObject {
     Q_OBJECT
@@ -14,25 +16,27 @@ public:
     static inline const QColor AutoColor{};
 
     struct Point {
-        double value;
-        QString label;
-        QColor color;
+        double Value;
+        QString Label;
+        QColor Color;
     };
 
     explicit PieSeries(QObject* parent = nullptr);
 
-    void clear();
-    void append(double value, const QString& label, const QColor& color = AutoColor);
+    void Clear();
+    void Append(double value, const QString& label, const QColor& color = AutoColor);
 
-    const std::vector<Point>& points() const { return points_; }
+    const std::vector<Point>& Points() const { return points_; }
 
     // The colour the point at `index` is painted in.
-    QColor sliceColor(std::size_t index) const;
+    QColor SliceColor(std::size_t index) const;
 
 signals:
     // Emitted on every change; the chart answers with a scheduled, not an immediate, repaint.
-    void changed();
+    void Changed();
 
 private:
     std::vector<Point> points_;
 };
+
+}  // namespace ui

@@ -3,15 +3,19 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "ui/chart/pie_chart_series.h"
 
+namespace ui {
+
 namespace {
 
-const QColor TitleColour = Qt::blue;
-const QColor CalloutColour = Qt::white;
-const QColor MarkShadowColour(0x80, 0x80, 0x80);
+const QColor TitleColor = Qt::blue;
+const QColor CalloutColor = Qt::white;
+const QColor MarkShadowColor(0x80, 0x80, 0x80);
 
 // The title and the marks use 8-point "Arial", that is 11 pixels at 96 dots per inch.
 QFont ChartFont() {
@@ -32,34 +36,49 @@ QRect OutlineOf(const QRect& box) { return box.adjusted(0, 0, -1, -1); }
 
 WageChart::WageChart(QWidget* parent) : QWidget(parent), series_(new PieSeries(this)) {
     setFont(ChartFont());
-    connect(series_, &PieSeries::changed, this, qOverload<>(&QWidget::update));
+    connect(series_, &PieSeries::Changed, this, qOverload<>(&QWidget::update));
+    connect(series_, &PieSeries::Changed, this, &WageChart::Describe);
 }
 
-void WageChart::setTitle(const QString& title) {
+void WageChart::SetValueText(ValueText valueText) {
+    valueText_ = std::move(valueText);
+    Describe();
+}
+
+void WageChart::Describe() {
+    QStringList slices;
+    for (const PieSeries::Point& point : series_->Points()) {
+        slices << point.Label + u' ' +
+                      (valueText_ ? valueText_(point.Value) : QString::number(point.Value));
+    }
+    setAccessibleDescription(slices.join(QStringLiteral(", ")));
+}
+
+void WageChart::SetTitle(const QString& title) {
     title_ = title;
     update();
 }
 
-chart::PieChartLayout WageChart::currentLayout() const {
+pie_geometry::PieChartLayout WageChart::CurrentLayout() const {
     const QFontMetrics metrics(font());
-    std::vector<chart::PiePointInput> inputs;
-    for (const PieSeries::Point& point : series_->points())
-        inputs.push_back({point.value, TextExtent(metrics, point.label)});
-    return chart::LayoutPieChart(size(), TextExtent(metrics, title_), inputs);
+    std::vector<pie_geometry::PiePointInput> inputs;
+    for (const PieSeries::Point& point : series_->Points())
+        inputs.push_back({point.Value, TextExtent(metrics, point.Label)});
+    return pie_geometry::LayoutPieChart(size(), TextExtent(metrics, title_), inputs);
 }
 
 void WageChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const chart::PieChartLayout layout = currentLayout();
-    paintFrame(painter);
-    painter.setPen(TitleColour);
-    painter.drawText(layout.titleBox, Qt::AlignCenter, title_);
-    paintSlices(painter, layout);
-    paintMarks(painter, layout);
+    const pie_geometry::PieChartLayout layout = CurrentLayout();
+    PaintFrame(painter);
+    painter.setPen(TitleColor);
+    painter.drawText(layout.TitleBox, Qt::AlignCenter, title_);
+    PaintSlices(painter, layout);
+    PaintMarks(painter, layout);
 }
 
 // The button-face background with a raised bevel one pixel wide.
-void WageChart::paintFrame(QPainter& painter) const {
+void WageChart::PaintFrame(QPainter& painter) const {
     const QRect all = rect();
     painter.fillRect(all, palette().color(QPalette::Button));
     painter.setPen(palette().color(QPalette::Light));
@@ -70,34 +89,35 @@ void WageChart::paintFrame(QPainter& painter) const {
     painter.drawLine(all.topRight(), all.bottomRight());
 }
 
-void WageChart::paintSlices(QPainter& painter, const chart::PieChartLayout& layout) const {
+void WageChart::PaintSlices(QPainter& painter, const pie_geometry::PieChartLayout& layout) const {
     painter.setPen(QPen(Qt::black, 1));
-    for (std::size_t i = 0; i < layout.slices.size(); ++i) {
-        const chart::PieSliceLayout& slice = layout.slices[i];
-        if (!slice.wedgeDrawn) continue;
-        painter.setBrush(series_->sliceColor(i));
-        if (slice.spanDegrees() >= 360.0) {
-            painter.drawEllipse(layout.pieBox);
+    for (std::size_t i = 0; i < layout.Slices.size(); ++i) {
+        const pie_geometry::PieSliceLayout& slice = layout.Slices[i];
+        if (!slice.WedgeDrawn) continue;
+        painter.setBrush(series_->SliceColor(i));
+        if (slice.SpanDegrees() >= 360.0) {
+            painter.drawEllipse(layout.PieBox);
         } else {
             // QPainter takes angles in sixteenths of a degree.
-            painter.drawPie(layout.pieBox, qRound(slice.startDegrees * 16),
-                            qRound(slice.spanDegrees() * 16));
+            painter.drawPie(layout.PieBox, qRound(slice.StartDegrees * 16),
+                            qRound(slice.SpanDegrees() * 16));
         }
     }
-    painter.setPen(QPen(CalloutColour, 1));
-    for (const chart::PieSliceLayout& slice : layout.slices) painter.drawLine(slice.callout);
+    painter.setPen(QPen(CalloutColor, 1));
+    for (const pie_geometry::PieSliceLayout& slice : layout.Slices) painter.drawLine(slice.Callout);
 }
 
-void WageChart::paintMarks(QPainter& painter, const chart::PieChartLayout& layout) const {
-    const std::vector<PieSeries::Point>& points = series_->points();
-    for (std::size_t i = 0; i < layout.slices.size(); ++i) {
-        const QRect& box = layout.slices[i].markBox;
-        painter.fillRect(box.translated(chart::MarkShadowWidth, chart::MarkShadowWidth),
-                         MarkShadowColour);
+void WageChart::PaintMarks(QPainter& painter, const pie_geometry::PieChartLayout& layout) const {
+    const std::vector<PieSeries::Point>& points = series_->Points();
+    for (std::size_t i = 0; i < layout.Slices.size(); ++i) {
+        const QRect& box = layout.Slices[i].MarkBox;
+        painter.fillRect(
+            box.translated(pie_geometry::MarkShadowWidth, pie_geometry::MarkShadowWidth),
+            MarkShadowColor);
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(palette().color(QPalette::ToolTipBase));
         painter.drawRect(OutlineOf(box));
-        painter.drawText(box, Qt::AlignCenter, points[i].label);
+        painter.drawText(box, Qt::AlignCenter, points[i].Label);
     }
 }
 
@@ -110,5 +130,7 @@ void WageChart::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = event->button() == Qt::LeftButton && pressed_;
     if (event->button() == Qt::LeftButton) pressed_ = false;
     event->accept();
-    if (click && rect().contains(event->position().toPoint())) emit clicked();
+    if (click && rect().contains(event->position().toPoint())) emit Clicked();
 }
+
+}  // namespace ui

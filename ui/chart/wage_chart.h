@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "ui/chart/pie_geometry/pie_chart_geometry.h"
+
+namespace ui {
 
 class PieSeries;
 
@@ -15,17 +18,22 @@ class WageChart : public QWidget {
 public:
     explicit WageChart(QWidget* parent = nullptr);
 
-    PieSeries* series() const { return series_; }
+    PieSeries* Series() const { return series_; }
 
-    QString title() const { return title_; }
-    void setTitle(const QString& title);
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title);
+
+    // How a point's value is written in the chart's description for screen readers, which lists
+    // every slice as its label and value ("Mzda 13400, Soc. 451, ...") after each change.
+    using ValueText = std::function<QString(double)>;
+    void SetValueText(ValueText valueText);
 
     // Where the title, pie and marks go at the chart's current size and contents.
-    chart::PieChartLayout currentLayout() const;
+    pie_geometry::PieChartLayout CurrentLayout() const;
 
 signals:
     // A mouse click anywhere on the chart, with or without slices.
-    void clicked();
+    void Clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,11 +41,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void paintFrame(QPainter& painter) const;
-    void paintSlices(QPainter& painter, const chart::PieChartLayout& layout) const;
-    void paintMarks(QPainter& painter, const chart::PieChartLayout& layout) const;
+    void Describe();
+    void PaintFrame(QPainter& painter) const;
+    void PaintSlices(QPainter& painter, const pie_geometry::PieChartLayout& layout) const;
+    void PaintMarks(QPainter& painter, const pie_geometry::PieChartLayout& layout) const;
 
     PieSeries* series_;
     QString title_;
+    ValueText valueText_;
     bool pressed_ = false;
 };
+
+}  // namespace ui

@@ -5,9 +5,9 @@
 
 // The chart only schedules a repaint here, so it is drawn once, with all four slices.
 void RefillWageChart(const wage::WageBreakdown& breakdown) {
-    Form1->Series1->clear();
-    Form1->Series1->append(breakdown.EmployerCost, "Mzda", PieSeries::AutoColor);
-    Form1->Series1->append(breakdown.EmployeeSocial, "Soc.", PieSeries::AutoColor);
-    Form1->Series1->append(breakdown.EmployeeHealth, "Zdrav.", PieSeries::AutoColor);
-    Form1->Series1->append(breakdown.TaxAfterRelief, "Daň", PieSeries::AutoColor);
+    Form1->Series1->Clear();
+    Form1->Series1->Append(breakdown.EmployerCost, "Mzda", ui::PieSeries::AutoColor);
+    Form1->Series1->Append(breakdown.EmployeeSocial, "Soc.", ui::PieSeries::AutoColor);
+    Form1->Series1->Append(breakdown.EmployeeHealth, "Zdrav.", ui::PieSeries::AutoColor);
+    Form1->Series1->Append(breakdown.TaxAfterRelief, "Daň", ui::PieSeries::AutoColor);
 }

@@ -2,13 +2,13 @@
 
 #include <chrono>
 
-namespace credit_banner {
+namespace ui {
 
 namespace {
 
-constexpr int kCharacterSpacing = 14;
-constexpr int kLineOffsetFromCentre = 150;
-constexpr int kLineOffsetFromBottom = 48;
+constexpr int CharacterSpacing = 14;
+constexpr int LineOffsetFromCentre = 150;
+constexpr int LineOffsetFromBottom = 48;
 
 }  // namespace
 
@@ -18,21 +18,21 @@ ClockSeededRandomByte::ClockSeededRandomByte()
 
 int ClockSeededRandomByte::operator()() { return distribution_(engine_); }
 
-Step nextStep(const Text& text, int index, PassColour colour, int frameWidth, int frameHeight,
-              const RandomByteSource& randomByte) {
+CreditStep NextCreditStep(const CreditLineText& text, int index, PassColor color, int frameWidth,
+                          int frameHeight, const RandomByteSource& randomByte) {
     ++index;
-    if (index > kLength) {
+    if (index > CreditLength) {
         index = 1;
-        colour.red = randomByte();
+        color.Red = randomByte();
     }
     // Integer division truncates toward zero, as the placement rule wants.
-    return Step{
-        .index = index,
-        .character = text[static_cast<std::size_t>(index - 1)],
-        .colour = colour,
-        .x = frameWidth / 2 - kLineOffsetFromCentre + kCharacterSpacing * index,
-        .y = frameHeight - kLineOffsetFromBottom,
+    return CreditStep{
+        .Index = index,
+        .Character = text[static_cast<std::size_t>(index - 1)],
+        .Color = color,
+        .X = frameWidth / 2 - LineOffsetFromCentre + CharacterSpacing * index,
+        .Y = frameHeight - LineOffsetFromBottom,
     };
 }
 
-}  // namespace credit_banner
+}  // namespace ui

@@ -12,33 +12,33 @@
 #include <random>
 #include <string_view>
 
-namespace credit_banner {
+namespace ui {
 
-inline constexpr int kLength = 20;
-inline constexpr int kTickIntervalMs = 100;
+inline constexpr int CreditLength = 20;
+inline constexpr int CreditTickIntervalMs = 100;
 
 // One UTF-16 code unit per position.
-using Text = std::array<char16_t, kLength>;
+using CreditLineText = std::array<char16_t, CreditLength>;
 
 // "A work of the Čistá mzda team", in precomposed letters so that each is one code unit.
-inline constexpr std::u16string_view kCreditWording = u"Dílo týmu Čistá mzda";
-static_assert(kCreditWording.size() == kLength);
+inline constexpr std::u16string_view CreditWording = u"Dílo týmu Čistá mzda";
+static_assert(CreditWording.size() == CreditLength);
 
-constexpr Text ToText(std::u16string_view wording) {
-    Text text{};
+constexpr CreditLineText ToCreditLineText(std::u16string_view wording) {
+    CreditLineText text{};
     for (std::size_t i = 0; i < text.size(); ++i) text[i] = wording[i];
     return text;
 }
 
-inline constexpr Text kCreditText = ToText(kCreditWording);
+inline constexpr CreditLineText CreditWordingText = ToCreditLineText(CreditWording);
 
 // The colour a pass is drawn in: the window's text colour until the first pass is complete, then
-// red `red`, green 0, blue 0, chosen as the pass begins.
-struct PassColour {
-    std::optional<int> red;
+// red `Red`, green 0, blue 0, chosen as the pass begins.
+struct PassColor {
+    std::optional<int> Red;
 
-    bool isWindowText() const { return !red.has_value(); }
-    friend bool operator==(const PassColour&, const PassColour&) = default;
+    bool IsWindowText() const { return !Red.has_value(); }
+    friend bool operator==(const PassColor&, const PassColor&) = default;
 };
 
 // Uniform integers from 0 to 255.
@@ -55,17 +55,17 @@ private:
     std::uniform_int_distribution<int> distribution_{0, 255};
 };
 
-struct Step {
-    int index;  // the position just drawn, 1 to 20
-    char16_t character;
-    PassColour colour;
-    int x;  // top-left corner of the character in client coordinates; may be negative
-    int y;
+struct CreditStep {
+    int Index;  // the position just drawn, 1 to 20
+    char16_t Character;
+    PassColor Color;
+    int X;  // top-left corner of the character in client coordinates; may be negative
+    int Y;
 };
 
 // One tick: advances `index` (0 before the first tick), wrapping from 20 to 1 with a fresh red
 // shade, and places the character by the window's outer (frame) size.
-Step nextStep(const Text& text, int index, PassColour colour, int frameWidth, int frameHeight,
-              const RandomByteSource& randomByte);
+CreditStep NextCreditStep(const CreditLineText& text, int index, PassColor color, int frameWidth,
+                          int frameHeight, const RandomByteSource& randomByte);
 
-}  // namespace credit_banner
+}  // namespace ui

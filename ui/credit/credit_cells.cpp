@@ -2,23 +2,32 @@
 
 #include <algorithm>
 
-QColor inkOf(credit_banner::PassColour colour, const QColor& windowText) {
-    return colour.red ? QColor(*colour.red, 0, 0) : windowText;
+namespace ui {
+
+QColor InkOf(PassColor color, const QColor& windowText) {
+    return color.Red ? QColor(*color.Red, 0, 0) : windowText;
 }
 
-void CreditCells::draw(const CreditCell& cell) {
+void CreditCells::Draw(const CreditCell& cell) {
     // A cell hidden entirely under the new one can never show again.
-    std::erase_if(cells_, [&](const CreditCell& old) { return cell.rect.contains(old.rect); });
+    std::erase_if(cells_, [&](const CreditCell& old) { return cell.Rect.contains(old.Rect); });
     cells_.push_back(cell);
-    drawnSinceLastPaint_ += cell.rect;
+    drawnSinceLastPaint_ += cell.Rect;
 }
 
-void CreditCells::beginPaint(const QRegion& region) {
+void CreditCells::BeginPaint(const QRegion& region) {
     const QRegion repaintedForOtherReasons = region.subtracted(drawnSinceLastPaint_);
     std::erase_if(cells_, [&](const CreditCell& cell) {
-        return repaintedForOtherReasons.intersects(cell.rect);
+        return repaintedForOtherReasons.intersects(cell.Rect);
     });
     drawnSinceLastPaint_ -= region;
 }
 
-void CreditCells::wipeAtNextPaint() { drawnSinceLastPaint_ = QRegion(); }
+void CreditCells::WipeAtNextPaint() { drawnSinceLastPaint_ = QRegion(); }
+
+void CreditCells::Clear() {
+    cells_.clear();
+    drawnSinceLastPaint_ = QRegion();
+}
+
+}  // namespace ui

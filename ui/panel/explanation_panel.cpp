@@ -4,13 +4,17 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+#include "ui/panel/figure_files.h"
 #include "ui/panel/panel_text/panel_text.h"
 #include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/window/unit1.h"
 
 void LoadPanelFile(const QString& name) {
-    ShowPanelText(*Form1->Memo1, ui::DecodePanelText(ui::ReadPanelTextFile(name.toStdString())));
+    ui::ShowPanelText(*Form1->Memo1, panel_text::DecodePanelText(
+                                         panel_text::ReadPanelTextFile(name.toStdString())));
 }
+
+namespace ui {
 
 void ShowPanelText(QPlainTextEdit& panel, const std::u16string& text) {
     const QString shown = QString::fromStdU16String(text);
@@ -21,32 +25,35 @@ void ShowPanelText(QPlainTextEdit& panel, const std::u16string& text) {
     panel.setPlainText(shown);
 }
 
+void ShowFigureExplanation(std::string_view fileStem) {
+    const QString stem =
+        QString::fromLatin1(fileStem.data(), static_cast<qsizetype>(fileStem.size()));
+    LoadPanelFile(stem + QStringLiteral(".txt"));
+    if (Form1->CheckBox1->isChecked()) LoadPanelFile(stem + QStringLiteral("_P.txt"));
+}
+
+}  // namespace ui
+
 namespace {
 
-// A click on a figure shows its explanation and, while "Zobrazit fragmenty programu" is ticked,
-// then the fragment of the program that computes it. A missing explanation ends the click before
-// the fragment is tried.
-void ShowFigure(const QString& fileStem) {
-    LoadPanelFile(fileStem + QStringLiteral(".txt"));
-    if (Form1->CheckBox1->isChecked()) LoadPanelFile(fileStem + QStringLiteral("_P.txt"));
-}
+void ShowFigure(wage::WageFigure figure) { ui::ShowFigureExplanation(ui::FigureFileStem(figure)); }
 
 }  // namespace
 
 // The explanation panel's handlers: a result field or the chart shows its figure's explanation,
 // "Zadání" the introduction, the check boxes switch to program fragments.
-void TForm1::Edit3Click(QObject* /*Sender*/) { ShowFigure(QStringLiteral("SHM")); }
-void TForm1::Edit4Click(QObject* /*Sender*/) { ShowFigure(QStringLiteral("ZD")); }
-void TForm1::Edit5Click(QObject* /*Sender*/) { ShowFigure(QStringLiteral("DBS")); }
-void TForm1::Edit6Click(QObject* /*Sender*/) { ShowFigure(QStringLiteral("DSS")); }
-void TForm1::Edit7Click(QObject* /*Sender*/) { ShowFigure(QStringLiteral("SP")); }
-void TForm1::Edit8Click(QObject* /*Sender*/) { ShowFigure(QStringLiteral("ZP")); }
-void TForm1::Edit9Click(QObject* /*Sender*/) { ShowFigure(QStringLiteral("CM")); }
-void TForm1::Edit10Click(QObject* /*Sender*/) { ShowFigure(QStringLiteral("SPZ")); }
-void TForm1::Edit11Click(QObject* /*Sender*/) { ShowFigure(QStringLiteral("ZPZ")); }
-void TForm1::Edit12Click(QObject* /*Sender*/) { ShowFigure(QStringLiteral("NZ")); }
-void TForm1::Edit13Click(QObject* /*Sender*/) { ShowFigure(QStringLiteral("OS")); }
-void TForm1::Chart1Click(QObject* /*Sender*/) { ShowFigure(QStringLiteral("GR")); }
+void TForm1::Edit3Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::SuperGrossWage); }
+void TForm1::Edit4Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::TaxBase); }
+void TForm1::Edit5Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::TaxBeforeRelief); }
+void TForm1::Edit6Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::TaxAfterRelief); }
+void TForm1::Edit7Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::EmployeeSocial); }
+void TForm1::Edit8Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::EmployeeHealth); }
+void TForm1::Edit9Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::NetWage); }
+void TForm1::Edit10Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::EmployerSocial); }
+void TForm1::Edit11Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::EmployerHealth); }
+void TForm1::Edit12Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::EmployerCost); }
+void TForm1::Edit13Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::StateLevy); }
+void TForm1::Chart1Click(QObject* /*Sender*/) { ui::ShowFigureExplanation(ui::ChartFileStem); }
 
 void TForm1::Button2Click(QObject* /*Sender*/) { LoadPanelFile(QStringLiteral("uvod.txt")); }
 

@@ -2,15 +2,25 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 class QPlainTextEdit;
 
 // Replaces the text of Form1->Memo1 with the decoded content of the file of that bare name in
-// the working directory, reading it anew each time. Throws ui::FileOpenError ("Cannot open file
-// "<path>". <reason>") or ui::TextCapacityError ("Text exceeds memo capacity"); the panel then
-// keeps its text.
+// the working directory, reading it anew each time. Throws panel_text::FileOpenError ("Cannot
+// open file "<path>". <reason>") or panel_text::TextCapacityError ("Text exceeds memo capacity");
+// the panel then keeps its text.
 void LoadPanelFile(const QString& name);
+
+namespace ui {
 
 // Puts `text` (lines ending in CR LF) into `panel` in one step. A panel that already shows
 // exactly that text is left alone, so its cursor and scroll position stay.
 void ShowPanelText(QPlainTextEdit& panel, const std::u16string& text);
+
+// A click on a figure (see figure_files.h) shows its explanation and, while "Zobrazit fragmenty
+// programu" is ticked, then the fragment of the program that computes it. A missing explanation
+// ends the click before the fragment is tried.
+void ShowFigureExplanation(std::string_view fileStem);
+
+}  // namespace ui

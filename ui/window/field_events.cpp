@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+namespace ui {
+
 bool IsRefusedInDigitsOnlyField(const QString& typedText) {
     for (const QChar c : typedText) {
         if (c.category() == QChar::Other_Control) continue;
@@ -49,7 +51,7 @@ bool ClickSource::eventFilter(QObject* watched, QEvent* event) {
             // The field finishes its own release handling first, so a click handler that fails
             // leaves no half-done mouse state behind.
             watched->event(event);
-            if (inside) emit clicked();
+            if (inside) emit Clicked();
             return true;
         }
         default:
@@ -57,3 +59,5 @@ bool ClickSource::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace ui {
+
 // True when typed text holds a character that a digits-only field refuses: anything printable
 // other than 0 to 9. Control characters (shortcuts such as Ctrl+V) pass.
 bool IsRefusedInDigitsOnlyField(const QString& typedText);
@@ -30,7 +32,7 @@ public:
     explicit ClickSource(QWidget* widget);
 
 signals:
-    void clicked();
+    void Clicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,3 +40,5 @@ protected:
 private:
     bool pressed_ = false;
 };
+
+}  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/window/handler_guard.h"
 
+namespace ui {
+
 namespace {
 
 HandlerErrorSink errorSink = nullptr;
@@ -20,3 +22,5 @@ void RunHandler(const std::function<void()>& handler) {
         errorSink(std::current_exception());
     }
 }
+
+}  // namespace ui

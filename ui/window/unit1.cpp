@@ -14,14 +14,16 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/credit/credit_banner.h"
-#include "ui/credit/credit_banner_surface.h"
-#include "ui/panel/explanation_panel.h"
-#include "ui/window/field_events.h"
-#include "ui/window/handler_guard.h"
 #include "ui/chart/pie_chart_series.h"
 #include "ui/chart/wage_chart.h"
 #include "ui/chart/wage_chart_refill.h"
+#include "ui/credit/credit_banner.h"
+#include "ui/credit/credit_line.h"
+#include "ui/panel/explanation_panel.h"
+#include "ui/panel/figure_files.h"
+#include "ui/window/field_events.h"
+#include "ui/window/handler_guard.h"
+#include "ui/window/result_fields.h"
 #include "wage/number_text.h"
 
 TForm1* Form1 = nullptr;
@@ -33,10 +35,10 @@ namespace {
 wage::WageInputs Inputs{};
 wage::WageBreakdown Breakdown{};
 
-char16_t CurrentDecimalSeparator = u'.';
+char16_t currentDecimalSeparator = u'.';
 
 // The credit line's text, written afresh at every step.
-credit_banner::Text CreditText{};
+ui::CreditLineText CreditText{};
 
 // How long a tooltip stays up once shown.
 constexpr int HintHidePauseMs = 2500;
@@ -85,11 +87,11 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
 
 }  // namespace
 
-char16_t DecimalSeparator() { return CurrentDecimalSeparator; }
+char16_t DecimalSeparator() { return currentDecimalSeparator; }
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
-    CurrentDecimalSeparator = ReadDecimalSeparator();
+    currentDecimalSeparator = ReadDecimalSeparator();
     CreateControls();
     ConnectHandlers();
 }
@@ -127,17 +129,17 @@ void TForm1::CreateControls() {
         QLineEdit* field = edit(name, left, top, width, "");
         field->setReadOnly(true);
         field->setAccessibleName(QString::fromUtf8(accessibleName));
-        new ClickSource(field);
+        new ui::ClickSource(field);
         return field;
     };
 
     // Inputs.
     Edit1 = edit("Edit1", 8, 26, 121, "10000");
     Edit1->setAccessibleName(QStringLiteral("Hrubá mzda"));
-    new DigitsOnlyTyping(Edit1);
+    new ui::DigitsOnlyTyping(Edit1);
     Edit2 = edit("Edit2", 8, 72, 121, "1");
     Edit2->setAccessibleName(QStringLiteral("Počet dětí pro daňové úlevy"));
-    new DigitsOnlyTyping(Edit2);
+    new ui::DigitsOnlyTyping(Edit2);
     Edit14 = edit("Edit14", 192, 72, 88, "1117");
     Edit14->setAccessibleName(QStringLiteral("Výše ůlevy na dítě"));
     CheckBox3 = Place(new QCheckBox(QStringLiteral("Manželka s příjmem < 68000 Kč/rok"), this),
@@ -188,6 +190,7 @@ void TForm1::CreateControls() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
+    Memo1->setAccessibleName(QStringLiteral("Vysvětlení"));
     Button1 = Place(new QPushButton(QStringLiteral("Výpočet"), this), "Button1", 304, 519, 75, 25);
     Button1->setAutoDefault(true);
     CheckBox1 = Place(new QCheckBox(QStringLiteral("Zobrazit fragmenty programu"), this),
@@ -203,17 +206,19 @@ void TForm1::CreateControls() {
     }
 
     // The wage split chart; empty until the first calculation.
-    Chart1 = Place(new WageChart(this), "Chart1", 112, 175, 193, 159);
-    Chart1->setTitle(QStringLiteral("Graf rozdělení mzdy"));
-    Chart1->setAccessibleName(Chart1->title());
-    Series1 = Chart1->series();
+    Chart1 = Place(new ui::WageChart(this), "Chart1", 112, 175, 193, 159);
+    Chart1->SetTitle(QStringLiteral("Graf rozdělení mzdy"));
+    Chart1->setAccessibleName(Chart1->Title());
+    Series1 = Chart1->Series();
+    Chart1->SetValueText(
+        [](double value) { return FromUtf16(wage::FormatReal(value, DecimalSeparator())); });
     Series1->setObjectName(QStringLiteral("Series1"));
 
     // The credit line's surface and its timer, which runs from now on and is never stopped.
-    CreditSurface = new CreditBannerSurface(this);
+    creditLine_ = new ui::CreditLine(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(credit_banner::kTickIntervalMs);
+    Timer1->setInterval(ui::CreditTickIntervalMs);
     Timer1->start();
 
     const std::array tabOrder{static_cast<QWidget*>(Edit1),     static_cast<QWidget*>(Edit2),
@@ -231,33 +236,23 @@ void TForm1::CreateControls() {
 
 void TForm1::ConnectHandlers() {
     const auto handle = [this](auto* sender, auto signal, std::function<void()> handler) {
-        connect(sender, signal, this, [handler = std::move(handler)] { RunHandler(handler); });
+        connect(sender, signal, this, [handler = std::move(handler)] { ui::RunHandler(handler); });
     };
     handle(Button1, &QPushButton::clicked, [this] { Button1Click(Button1); });
     handle(Button2, &QPushButton::clicked, [this] { Button2Click(Button2); });
     // A check box's click handler runs on every change of its state, also one made by code.
     handle(CheckBox1, &QCheckBox::toggled, [this] { CheckBox1Click(CheckBox1); });
     handle(CheckBox2, &QCheckBox::toggled, [this] { CheckBox2Click(CheckBox2); });
-    handle(Chart1, &WageChart::clicked, [this] { Chart1Click(Chart1); });
+    handle(Chart1, &ui::WageChart::Clicked, [this] { Chart1Click(Chart1); });
     handle(Timer1, &QTimer::timeout, [this] { Timer1Timer(Timer1); });
 
-    const std::array<std::pair<QLineEdit*, void (TForm1::*)(QObject*)>, 11> figureClicks{{
-        {Edit3, &TForm1::Edit3Click},
-        {Edit4, &TForm1::Edit4Click},
-        {Edit5, &TForm1::Edit5Click},
-        {Edit6, &TForm1::Edit6Click},
-        {Edit7, &TForm1::Edit7Click},
-        {Edit8, &TForm1::Edit8Click},
-        {Edit9, &TForm1::Edit9Click},
-        {Edit10, &TForm1::Edit10Click},
-        {Edit11, &TForm1::Edit11Click},
-        {Edit12, &TForm1::Edit12Click},
-        {Edit13, &TForm1::Edit13Click},
-    }};
-    for (const auto& [field, handler] : figureClicks) {
-        auto* source = field->findChild<ClickSource*>(QString(), Qt::FindDirectChildrenOnly);
-        handle(source, &ClickSource::clicked,
-               [this, field = field, handler = handler] { (this->*handler)(field); });
+    // A result field's click shows its figure's explanation, as Edit3Click ... Edit13Click do.
+    const ui::ResultFieldArray fields = ui::ResultFields(*this);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        auto* source =
+            fields[i]->findChild<ui::ClickSource*>(QString(), Qt::FindDirectChildrenOnly);
+        const std::string_view stem = ui::FigureFileStems[i];
+        handle(source, &ui::ClickSource::Clicked, [stem] { ui::ShowFigureExplanation(stem); });
     }
 }
 
@@ -290,7 +285,7 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) CurrentDecimalSeparator = ReadDecimalSeparator();
+    if (event->type() == QEvent::LocaleChange) currentDecimalSeparator = ReadDecimalSeparator();
     QWidget::changeEvent(event);
 }
 
@@ -320,16 +315,14 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
     Form1->Edit1->setToolTip(QStringLiteral("Zadejte vstupní parametry"));
     Form1->Edit2->setToolTip(Form1->Edit1->toolTip());
 
-    const std::array<QLineEdit*, 11> results{
-        Form1->Edit3, Form1->Edit4,  Form1->Edit5,  Form1->Edit6,  Form1->Edit7, Form1->Edit8,
-        Form1->Edit9, Form1->Edit10, Form1->Edit11, Form1->Edit12, Form1->Edit13};
+    const ui::ResultFieldArray results = ui::ResultFields(*Form1);
     Form1->Edit3->setToolTip(
         QStringLiteral("Po stisku tlačítka \"Výpočet\" zde obdržíte údaje související se mzdou"));
     for (QLineEdit* field : results) field->setToolTip(Form1->Edit3->toolTip());
     for (QLineEdit* field : results) field->setReadOnly(true);
 
-    // $00BBGGRR colours of the design, as RGB.
-    const std::array<QColor, 11> backgrounds{
+    // $00BBGGRR colours of the design, as RGB, in figure order.
+    const std::array<QColor, wage::WageFigureCount> backgrounds{
         QColor(0xF0, 0xFF, 0xFF), QColor(0xF0, 0xFF, 0xFF), QColor(0xF0, 0xFF, 0xFF),
         QColor(0xF0, 0xFF, 0xFF), QColor(0xE6, 0xFF, 0xFF), QColor(0xE6, 0xFF, 0xFF),
         QColor(0xE6, 0xFF, 0xFF), QColor(0xE6, 0xEB, 0xFF), QColor(0xE6, 0xEB, 0xFF),
@@ -348,12 +341,9 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     Inputs.ChildRelief = wage::ParseReal(Utf16(Form1->Edit14->text()), DecimalSeparator());
     Inputs.SpouseClaimed = Form1->CheckBox3->isChecked();
 
-    const std::array<QLineEdit*, wage::WageFigureCount> fieldOfFigure{
-        Form1->Edit3, Form1->Edit4,  Form1->Edit5,  Form1->Edit6,  Form1->Edit7, Form1->Edit8,
-        Form1->Edit9, Form1->Edit10, Form1->Edit11, Form1->Edit12, Form1->Edit13};
-    Breakdown = wage::CalculateWage(Inputs, [&](wage::WageFigure figure, double value) {
-        fieldOfFigure[static_cast<size_t>(figure)]->setText(
-            FromUtf16(wage::FormatReal(value, DecimalSeparator())));
+    Breakdown = wage::CalculateWage(Inputs, [](wage::WageFigure figure, double value) {
+        ui::ResultField(*Form1, figure)
+            ->setText(FromUtf16(wage::FormatReal(value, DecimalSeparator())));
     });
 
     RefillWageChart(Breakdown);
@@ -362,12 +352,6 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
 void TForm1::Timer1Timer(QObject* /*Sender*/) { Form1->DrawCreditStep(); }
 
 void TForm1::DrawCreditStep() {
-    CreditText = credit_banner::kCreditText;
-    CreditBannerSurface& surface = *Form1->CreditSurface;
-    const QSize outer = Form1->OuterSize();
-    const credit_banner::Step step =
-        credit_banner::nextStep(CreditText, CreditIndex, surface.passColour(), outer.width(),
-                                outer.height(), surface.randomByte());
-    CreditIndex = step.index;
-    surface.draw(step, Form1->font());
+    CreditText = ui::CreditWordingText;
+    CreditIndex = Form1->creditLine_->DrawStep(CreditText, CreditIndex, Form1->OuterSize());
 }

@@ -10,10 +10,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class PieSeries;
 class QTimer;
-class CreditBannerSurface;
+
+namespace ui {
+class CreditLine;
+class PieSeries;
 class WageChart;
+}  // namespace ui
 
 // The program's one window. Controls keep their designer names, both as members and as Qt object
 // names; every handler takes the sender and reaches the controls through Form1.
@@ -62,8 +65,8 @@ public:
     QLineEdit* Edit12 = nullptr;
     QLineEdit* Edit13 = nullptr;
     QLabel* Label15 = nullptr;
-    WageChart* Chart1 = nullptr;
-    PieSeries* Series1 = nullptr;
+    ui::WageChart* Chart1 = nullptr;
+    ui::PieSeries* Series1 = nullptr;
     QLineEdit* Edit14 = nullptr;
     QLabel* Label16 = nullptr;
     QTimer* Timer1 = nullptr;
@@ -103,8 +106,8 @@ private:
     void SetOuterSize(int width, int height);
     void DrawCreditStep();
 
-    // What the credit line draws on: a layer under the controls.
-    CreditBannerSurface* CreditSurface = nullptr;
+    // The credit line's pass colour, generator and drawn cells, on a layer under the controls.
+    ui::CreditLine* creditLine_ = nullptr;
 
     // The outer size asked for before the window system reported its frame; applied again once
     // it has.

@@ -16,38 +16,38 @@ namespace {
 class WageChartTest : public testing::Test {
 protected:
     WageChartTest() {
-        chart.setTitle(QStringLiteral("Graf rozdělení mzdy"));
+        chart.SetTitle(QStringLiteral("Graf rozdělení mzdy"));
         chart.resize(193, 159);
     }
 
     // The four points of the default calculation.
     void fillDefaultSplit() {
-        PieSeries& series = *chart.series();
-        series.clear();
-        series.append(13400, QStringLiteral("Mzda"));
-        series.append(451, QStringLiteral("Soc."));
-        series.append(650, QStringLiteral("Zdrav."));
-        series.append(0, QStringLiteral("Daň"));
+        ui::PieSeries& series = *chart.Series();
+        series.Clear();
+        series.Append(13400, QStringLiteral("Mzda"));
+        series.Append(451, QStringLiteral("Soc."));
+        series.Append(650, QStringLiteral("Zdrav."));
+        series.Append(0, QStringLiteral("Daň"));
     }
 
     // A point inside a slice: at its middle angle, `fraction` of the way from the centre to the
     // rim.
     QPoint insideSlice(std::size_t index, double fraction) const {
-        const chart::PieChartLayout layout = chart.currentLayout();
-        const chart::PieSliceLayout& slice = layout.slices.at(index);
-        const double radians = (slice.startDegrees + slice.endDegrees) / 2 * std::numbers::pi / 180;
-        const QRectF box(layout.pieBox);
+        const pie_geometry::PieChartLayout layout = chart.CurrentLayout();
+        const pie_geometry::PieSliceLayout& slice = layout.Slices.at(index);
+        const double radians = (slice.StartDegrees + slice.EndDegrees) / 2 * std::numbers::pi / 180;
+        const QRectF box(layout.PieBox);
         return QPointF(box.center().x() + fraction * box.width() / 2 * std::cos(radians),
                        box.center().y() - fraction * box.height() / 2 * std::sin(radians))
             .toPoint();
     }
 
-    WageChart chart;
+    ui::WageChart chart;
 };
 
 bool IsTitleBlue(QColor c) { return c.blue() >= 200 && c.red() <= 60 && c.green() <= 60; }
 
-TEST_F(WageChartTest, PaintsSlicesInTheirColoursUnderABlueTitle) {
+TEST_F(WageChartTest, PaintsSlicesInTheirColorsUnderABlueTitle) {
     fillDefaultSplit();
     const QImage image = chart.grab().toImage();
     ASSERT_EQ(image.size(), QSize(193, 159));
@@ -55,7 +55,7 @@ TEST_F(WageChartTest, PaintsSlicesInTheirColoursUnderABlueTitle) {
     EXPECT_EQ(image.pixelColor(insideSlice(0, 0.5)), QColor(0x44, 0x66, 0xA3));   // "Mzda"
     EXPECT_EQ(image.pixelColor(insideSlice(2, 0.75)), QColor(0xF1, 0x4C, 0x14));  // "Zdrav."
 
-    const QRect titleBox = chart.currentLayout().titleBox;
+    const QRect titleBox = chart.CurrentLayout().TitleBox;
     int titleBlue = 0, blueElsewhere = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -91,7 +91,7 @@ TEST_F(WageChartTest, RefillIsPaintedOnceAfterItFinishes) {
 }
 
 TEST_F(WageChartTest, ClickAnywhereEmitsClicked) {
-    QSignalSpy clicks(&chart, &WageChart::clicked);
+    QSignalSpy clicks(&chart, &ui::WageChart::Clicked);
     QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(3, 150));  // empty chart, a corner
     fillDefaultSplit();
     QTest::mouseClick(&chart, Qt::LeftButton, {}, insideSlice(0, 0.5));

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,21 +13,21 @@ namespace {
 struct Slice {
     double value;
     QString label;
-    QColor colour;
+    QColor color;
     bool operator==(const Slice&) const = default;
 };
 
-std::vector<Slice> Slices(const PieSeries& series) {
+std::vector<Slice> Slices(const ui::PieSeries& series) {
     std::vector<Slice> slices;
-    for (std::size_t i = 0; i < series.points().size(); ++i) {
-        const PieSeries::Point& point = series.points()[i];
-        slices.push_back({point.value, point.label, series.sliceColor(i)});
+    for (std::size_t i = 0; i < series.Points().size(); ++i) {
+        const ui::PieSeries::Point& point = series.Points()[i];
+        slices.push_back({point.Value, point.Label, series.SliceColor(i)});
     }
     return slices;
 }
 
 void PrintTo(const Slice& s, std::ostream* os) {
-    *os << s.label.toStdString() << " " << s.value << " " << s.colour.name().toStdString();
+    *os << s.label.toStdString() << " " << s.value << " " << s.color.name().toStdString();
 }
 
 const QColor Blue(0x44, 0x66, 0xA3), Orange(0xF3, 0x9C, 0x35), RedOrange(0xF1, 0x4C, 0x14),
@@ -35,20 +36,28 @@ const QColor Blue(0x44, 0x66, 0xA3), Orange(0xF3, 0x9C, 0x35), RedOrange(0xF1, 0
 const std::vector<Slice> DefaultSlices{
     {13400, "Mzda", Blue}, {451, "Soc.", Orange}, {650, "Zdrav.", RedOrange}, {0, "Daň", Teal}};
 
+QString AccessibleDescription(QWidget* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(QAccessible::Description) : QStringLiteral("(none)");
+}
+
 using WageChartWindowTest = WindowTest;
 
 TEST_F(WageChartWindowTest, StartsEmptyBesideTheTaxFields) {
     EXPECT_EQ(form_->Chart1->parentWidget(), form_.get());
     EXPECT_EQ(form_->Chart1->geometry(), QRect(112, 175, 193, 159));
-    EXPECT_EQ(form_->Chart1->title(), QStringLiteral("Graf rozdělení mzdy"));
-    EXPECT_EQ(form_->Series1, form_->Chart1->series());
-    EXPECT_TRUE(form_->Series1->points().empty());
+    EXPECT_EQ(form_->Chart1->Title(), QStringLiteral("Graf rozdělení mzdy"));
+    EXPECT_EQ(form_->Series1, form_->Chart1->Series());
+    EXPECT_TRUE(form_->Series1->Points().empty());
     EXPECT_EQ(form_->Chart1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(AccessibleDescription(form_->Chart1), QString());
 }
 
 TEST_F(WageChartWindowTest, SecondCalculationLeavesOnlyItsFourSlices) {
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     ASSERT_EQ(Slices(*form_->Series1), DefaultSlices);
+    EXPECT_EQ(AccessibleDescription(form_->Chart1),
+              QStringLiteral("Mzda 13400, Soc. 451, Zdrav. 650, Daň 0"));
 
     form_->Edit1->setText(QStringLiteral("30000"));
     form_->Edit2->setText(QStringLiteral("0"));
@@ -58,6 +67,8 @@ TEST_F(WageChartWindowTest, SecondCalculationLeavesOnlyItsFourSlices) {
                                       {1950, "Zdrav.", RedOrange},
                                       {3960, "Daň", Teal}};
     EXPECT_EQ(Slices(*form_->Series1), expected);
+    EXPECT_EQ(AccessibleDescription(form_->Chart1),
+              QStringLiteral("Mzda 40200, Soc. 1350, Zdrav. 1950, Daň 3960"));
 }
 
 TEST_F(WageChartWindowTest, FailedCalculationKeepsTheEarlierSlices) {
@@ -80,6 +91,8 @@ TEST_F(WageChartWindowTest, FailedCalculationKeepsTheEarlierSlices) {
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         EXPECT_EQ(TakeErrors().size(), 1u);
         EXPECT_EQ(Slices(*form_->Series1), DefaultSlices);
+        EXPECT_EQ(AccessibleDescription(form_->Chart1),
+                  QStringLiteral("Mzda 13400, Soc. 451, Zdrav. 650, Daň 0"));
     }
 }
 

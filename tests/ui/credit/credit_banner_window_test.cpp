@@ -6,20 +6,20 @@
 
 #include "app/error_box.h"
 #include "ui/credit/credit_banner.h"
-#include "ui/credit/credit_banner_surface.h"
+#include "ui/credit/credit_line.h"
 #include "ui/window/window_fixture.h"
 
 namespace {
 
-using credit_banner::kCreditText;
-using credit_banner::kLength;
+using ui::CreditLength;
+using ui::CreditWordingText;
 
 class CreditBannerWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        surface_ = form_->findChild<CreditBannerSurface*>();
-        ASSERT_NE(surface_, nullptr);
+        line_ = form_->findChild<ui::CreditLine*>();
+        ASSERT_NE(line_, nullptr);
         // Each test types the line from its start, as the program does.
         CreditIndex = 0;
     }
@@ -34,15 +34,15 @@ protected:
     }
 
     // The cell last drawn at the line's position `index` for the window's present size.
-    const CreditCell* CellAt(int index) const {
-        const CreditCell* found = nullptr;
-        for (const CreditCell& cell : surface_->cells().cells()) {
-            if (cell.rect.topLeft() == PlaceOf(index)) found = &cell;
+    const ui::CreditCell* CellAt(int index) const {
+        const ui::CreditCell* found = nullptr;
+        for (const ui::CreditCell& cell : line_->Cells().Cells()) {
+            if (cell.Rect.topLeft() == PlaceOf(index)) found = &cell;
         }
         return found;
     }
 
-    CreditBannerSurface* surface_ = nullptr;
+    ui::CreditLine* line_ = nullptr;
 };
 
 TEST_F(CreditBannerWindowTest, TimerRunsEveryTenthOfASecondFromTheStart) {
@@ -50,57 +50,57 @@ TEST_F(CreditBannerWindowTest, TimerRunsEveryTenthOfASecondFromTheStart) {
     EXPECT_EQ(form_->Timer1->interval(), 100);
 }
 
-TEST_F(CreditBannerWindowTest, FirstPassIsInTheWindowTextColourAndAMonospacedFace) {
-    Tick(kLength);
+TEST_F(CreditBannerWindowTest, FirstPassIsInTheWindowTextColorAndAMonospacedFace) {
+    Tick(CreditLength);
 
-    EXPECT_EQ(CreditIndex, kLength);
-    for (int index = 1; index <= kLength; ++index) {
+    EXPECT_EQ(CreditIndex, CreditLength);
+    for (int index = 1; index <= CreditLength; ++index) {
         SCOPED_TRACE(index);
-        const CreditCell* cell = CellAt(index);
+        const ui::CreditCell* cell = CellAt(index);
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->character, QChar(kCreditText[index - 1]));
-        EXPECT_EQ(cell->ink, form_->palette().color(QPalette::WindowText));
-        EXPECT_EQ(cell->background, form_->palette().color(QPalette::Window));
-        EXPECT_EQ(cell->font.families(), QStringList{QStringLiteral("Courier New")});
-        EXPECT_EQ(cell->font.pixelSize(), form_->font().pixelSize());
-        EXPECT_EQ(cell->font.weight(), form_->font().weight());
-        EXPECT_TRUE(QFontInfo(cell->font).fixedPitch());
+        EXPECT_EQ(cell->Character, QChar(CreditWordingText[index - 1]));
+        EXPECT_EQ(cell->Ink, form_->palette().color(QPalette::WindowText));
+        EXPECT_EQ(cell->Background, form_->palette().color(QPalette::Window));
+        EXPECT_EQ(cell->Font.families(), QStringList{QStringLiteral("Courier New")});
+        EXPECT_EQ(cell->Font.pixelSize(), form_->font().pixelSize());
+        EXPECT_EQ(cell->Font.weight(), form_->font().weight());
+        EXPECT_TRUE(QFontInfo(cell->Font).fixedPitch());
     }
 }
 
 TEST_F(CreditBannerWindowTest, FortyFiveTicksLeaveTheThirdPassAtItsFifthCharacter) {
-    surface_->setRandomByteSource(
+    line_->SetRandomByteSource(
         [shades = std::array{40, 200}, next = size_t{0}]() mutable { return shades.at(next++); });
 
     Tick(45);
 
     EXPECT_EQ(CreditIndex, 5);
-    for (int index = 1; index <= kLength; ++index) {
+    for (int index = 1; index <= CreditLength; ++index) {
         SCOPED_TRACE(index);
-        const CreditCell* cell = CellAt(index);
+        const ui::CreditCell* cell = CellAt(index);
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->character, QChar(kCreditText[index - 1]));
-        EXPECT_EQ(cell->ink, index <= 5 ? QColor(200, 0, 0) : QColor(40, 0, 0));
+        EXPECT_EQ(cell->Character, QChar(CreditWordingText[index - 1]));
+        EXPECT_EQ(cell->Ink, index <= 5 ? QColor(200, 0, 0) : QColor(40, 0, 0));
     }
     // Each position keeps only its latest character.
-    EXPECT_EQ(surface_->cells().cells().size(), static_cast<size_t>(kLength));
+    EXPECT_EQ(line_->Cells().Cells().size(), static_cast<size_t>(CreditLength));
 }
 
 TEST_F(CreditBannerWindowTest, ResizeWipesTheLineWhichThenBuildsUpAtItsNewPlace) {
-    Tick(kLength);
+    Tick(CreditLength);
     const int oldTop = PlaceOf(1).y();
 
     form_->resize(form_->width() + 100, form_->height() + 80);
     QApplication::processEvents();
 
-    for (const CreditCell& cell : surface_->cells().cells()) {
-        EXPECT_NE(cell.rect.top(), oldTop) << "a character outlived the repaint";
+    for (const ui::CreditCell& cell : line_->Cells().Cells()) {
+        EXPECT_NE(cell.Rect.top(), oldTop) << "a character outlived the repaint";
     }
-    const int next = CreditIndex % kLength + 1;
+    const int next = CreditIndex % CreditLength + 1;
     Tick(1);
-    const CreditCell* cell = CellAt(next);
+    const ui::CreditCell* cell = CellAt(next);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->character, QChar(kCreditText[next - 1]));
+    EXPECT_EQ(cell->Character, QChar(CreditWordingText[next - 1]));
 }
 
 TEST_F(CreditBannerWindowTest, UnseenTicksKeepNoCharacterButMoveTheLineOn) {
@@ -108,25 +108,49 @@ TEST_F(CreditBannerWindowTest, UnseenTicksKeepNoCharacterButMoveTheLineOn) {
         {"hidden", [](QWidget* window) { window->hide(); }},
         {"minimised", [](QWidget* window) { window->setWindowState(Qt::WindowMinimized); }},
     }};
-    surface_->setRandomByteSource([] { return 77; });
+    line_->SetRandomByteSource([] { return 77; });
     const QColor unseenShade(77, 0, 0);
     for (const auto& [way, putOutOfSight] : waysOutOfSight) {
         SCOPED_TRACE(way);
         form_->showNormal();
-        CreditIndex = kLength;
+        CreditIndex = CreditLength;
         putOutOfSight(form_.get());
 
         Tick(3);
 
         EXPECT_EQ(CreditIndex, 3);
-        EXPECT_EQ(surface_->passColour(), credit_banner::PassColour{77});
-        for (const CreditCell& cell : surface_->cells().cells()) EXPECT_NE(cell.ink, unseenShade);
+        EXPECT_EQ(line_->CurrentPassColor(), ui::PassColor{77});
+        for (const ui::CreditCell& cell : line_->Cells().Cells()) EXPECT_NE(cell.Ink, unseenShade);
+    }
+}
+
+TEST_F(CreditBannerWindowTest, RestoreWipesTheLineWhichComesBackOneCharacterATick) {
+    Tick(CreditLength);
+    ASSERT_EQ(line_->Cells().Cells().size(), static_cast<size_t>(CreditLength));
+
+    form_->setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    Tick(3);  // unseen, but the line moves on
+    EXPECT_EQ(CreditIndex, 3);
+    form_->setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(line_->Cells().Cells().empty()) << "the drawings outlived the restore";
+    for (int ticks = 1; ticks <= 3; ++ticks) {
+        Tick(1);
+        QApplication::processEvents();
+        SCOPED_TRACE(ticks);
+        ASSERT_EQ(line_->Cells().Cells().size(), static_cast<size_t>(ticks));
+        const int index = 3 + ticks;
+        const ui::CreditCell* cell = CellAt(index);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Character, QChar(CreditWordingText[index - 1]));
     }
 }
 
 TEST_F(CreditBannerWindowTest, TicksGoOnWhileAnErrorBoxIsOpen) {
     AllowModalDialogs();
-    const cista::ErrorReporter recorder = cista::SetErrorReporter({});  // the real box
+    const app::ErrorReporter recorder = app::SetErrorReporter({});  // the real box
     constexpr int kTicksWanted = 3;
     QString boxText;
     int ticksSeen = 0;
@@ -151,12 +175,12 @@ TEST_F(CreditBannerWindowTest, TicksGoOnWhileAnErrorBoxIsOpen) {
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
 
-    cista::ReportError(QStringLiteral("Chyba"));
-    cista::SetErrorReporter(recorder);
+    app::ReportError(QStringLiteral("Chyba"));
+    app::SetErrorReporter(recorder);
 
     EXPECT_EQ(boxText, QStringLiteral("Chyba."));
     ASSERT_EQ(ticksSeen, kTicksWanted);
-    EXPECT_EQ((indexAtLastTick - indexAtOpen + kLength) % kLength, kTicksWanted);
+    EXPECT_EQ((indexAtLastTick - indexAtOpen + CreditLength) % CreditLength, kTicksWanted);
 }
 
 }  // namespace

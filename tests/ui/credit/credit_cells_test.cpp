@@ -6,84 +6,84 @@
 
 namespace {
 
-CreditCell cellAt(int x, char16_t character, QColor ink = Qt::black) {
-    return CreditCell{.rect = QRect(x, 552, 7, 14),
-                      .character = QChar(character),
-                      .ink = ink,
-                      .background = QColor(240, 240, 240),
-                      .font = QFont()};
+ui::CreditCell cellAt(int x, char16_t character, QColor ink = Qt::black) {
+    return ui::CreditCell{.Rect = QRect(x, 552, 7, 14),
+                          .Character = QChar(character),
+                          .Ink = ink,
+                          .Background = QColor(240, 240, 240),
+                          .Font = QFont()};
 }
 
-QString charactersOf(const CreditCells& cells) {
+QString charactersOf(const ui::CreditCells& cells) {
     QString text;
-    for (const CreditCell& cell : cells.cells()) text += cell.character;
+    for (const ui::CreditCell& cell : cells.Cells()) text += cell.Character;
     return text;
 }
 
 TEST(CreditCells, PaintOfFreshlyDrawnCellsKeepsThem) {
-    CreditCells cells;
-    cells.draw(cellAt(264, u'D'));
-    cells.beginPaint(QRegion(264, 552, 7, 14));
-    cells.draw(cellAt(278, u'í'));
-    cells.beginPaint(QRegion(278, 552, 7, 14));
+    ui::CreditCells cells;
+    cells.Draw(cellAt(264, u'D'));
+    cells.BeginPaint(QRegion(264, 552, 7, 14));
+    cells.Draw(cellAt(278, u'í'));
+    cells.BeginPaint(QRegion(278, 552, 7, 14));
     EXPECT_EQ(charactersOf(cells), u"Dí");
 }
 
 TEST(CreditCells, DrawingsMergedIntoOnePaintSurviveTogether) {
-    CreditCells cells;
-    cells.draw(cellAt(264, u'D'));
-    cells.draw(cellAt(278, u'í'));
-    cells.draw(cellAt(292, u'l'));
+    ui::CreditCells cells;
+    cells.Draw(cellAt(264, u'D'));
+    cells.Draw(cellAt(278, u'í'));
+    cells.Draw(cellAt(292, u'l'));
     // The window may merge the pending cells into their bounding rectangle.
-    cells.beginPaint(QRegion(264, 552, 292 + 7 - 264, 14));
+    cells.BeginPaint(QRegion(264, 552, 292 + 7 - 264, 14));
     EXPECT_EQ(charactersOf(cells), u"Díl");
 }
 
 TEST(CreditCells, RepaintForOtherReasonsWipesTheCellsItTouches) {
-    CreditCells cells;
-    cells.draw(cellAt(264, u'D'));
-    cells.draw(cellAt(278, u'í'));
-    cells.draw(cellAt(292, u'l'));
-    cells.beginPaint(QRegion(264, 552, 300, 14));
+    ui::CreditCells cells;
+    cells.Draw(cellAt(264, u'D'));
+    cells.Draw(cellAt(278, u'í'));
+    cells.Draw(cellAt(292, u'l'));
+    cells.BeginPaint(QRegion(264, 552, 300, 14));
     // Something else uncovers the middle character only.
-    cells.beginPaint(QRegion(280, 560, 2, 2));
+    cells.BeginPaint(QRegion(280, 560, 2, 2));
     EXPECT_EQ(charactersOf(cells), u"Dl");
     // A full repaint, as after a resize, wipes the rest.
-    cells.beginPaint(QRegion(0, 0, 800, 600));
-    EXPECT_TRUE(cells.cells().empty());
+    cells.BeginPaint(QRegion(0, 0, 800, 600));
+    EXPECT_TRUE(cells.Cells().empty());
 }
 
 TEST(CreditCells, CharacterDrawnAfterTheWipeSurvivesIt) {
-    CreditCells cells;
-    cells.draw(cellAt(264, u'D'));
-    cells.beginPaint(QRegion(264, 552, 7, 14));
-    cells.draw(cellAt(278, u'í'));
-    cells.beginPaint(QRegion(0, 0, 800, 600));
+    ui::CreditCells cells;
+    cells.Draw(cellAt(264, u'D'));
+    cells.BeginPaint(QRegion(264, 552, 7, 14));
+    cells.Draw(cellAt(278, u'í'));
+    cells.BeginPaint(QRegion(0, 0, 800, 600));
     EXPECT_EQ(charactersOf(cells), u"í");
 }
 
 TEST(CreditCells, ResizeWipesEvenCellsWhosePaintIsStillToCome) {
-    CreditCells cells;
-    cells.draw(cellAt(264, u'D'));
-    cells.wipeAtNextPaint();
-    cells.beginPaint(QRegion(0, 0, 900, 700));
-    EXPECT_TRUE(cells.cells().empty());
+    ui::CreditCells cells;
+    cells.Draw(cellAt(264, u'D'));
+    cells.WipeAtNextPaint();
+    cells.BeginPaint(QRegion(0, 0, 900, 700));
+    EXPECT_TRUE(cells.Cells().empty());
 }
 
-TEST(CreditCells, NextPassReplacesTheCellInItsColour) {
-    CreditCells cells;
-    cells.draw(cellAt(264, u'D', Qt::black));
-    cells.draw(cellAt(278, u'í', Qt::black));
-    cells.draw(cellAt(264, u'D', QColor(77, 0, 0)));
-    ASSERT_EQ(cells.cells().size(), 2u);
+TEST(CreditCells, NextPassReplacesTheCellInItsColor) {
+    ui::CreditCells cells;
+    cells.Draw(cellAt(264, u'D', Qt::black));
+    cells.Draw(cellAt(278, u'í', Qt::black));
+    cells.Draw(cellAt(264, u'D', QColor(77, 0, 0)));
+    ASSERT_EQ(cells.Cells().size(), 2u);
     EXPECT_EQ(charactersOf(cells), u"íD");
-    EXPECT_EQ(cells.cells().back().ink, QColor(77, 0, 0));
+    EXPECT_EQ(cells.Cells().back().Ink, QColor(77, 0, 0));
 }
 
 TEST(CreditCells, PartlyCoveredOldCellStaysUnderTheNewOne) {
-    CreditCells cells;
-    cells.draw(cellAt(264, u'D'));
-    cells.draw(cellAt(268, u'x'));
+    ui::CreditCells cells;
+    cells.Draw(cellAt(264, u'D'));
+    cells.Draw(cellAt(268, u'x'));
     EXPECT_EQ(charactersOf(cells), u"Dx");
 }
 

@@ -32,7 +32,7 @@ QByteArray Marked(const QString& text) { return "\xEF\xBB\xBF" + text.toUtf8(); 
 QString OpenFailure(const QString& name, int errorNumber) {
     return QStringLiteral("Cannot open file \"%1\". %2.")
         .arg(QDir::current().absoluteFilePath(name),
-             QString::fromStdString(ui::TrimSystemMessage(std::strerror(errorNumber))));
+             QString::fromStdString(panel_text::TrimSystemMessage(std::strerror(errorNumber))));
 }
 
 class ExplanationPanelTest : public WindowTest {
@@ -81,10 +81,9 @@ struct BoxAction {
 
 void PrintTo(const BoxAction& row, std::ostream* out) { *out << row.name; }
 
-class CheckBoxStateTable : public ExplanationPanelTest,
-                           public testing::WithParamInterface<BoxAction> {};
+class CheckBoxTable : public ExplanationPanelTest, public testing::WithParamInterface<BoxAction> {};
 
-TEST_P(CheckBoxStateTable, GivesTheStateAndPanel) {
+TEST_P(CheckBoxTable, StateAndPanel) {
     const BoxAction& row = GetParam();
     WriteFile(QStringLiteral("uvod.txt"), Marked(Introduction));
     WriteFile(QStringLiteral("CP.txt"), Marked(WholeProgram));
@@ -108,20 +107,19 @@ constexpr std::pair<bool, bool> OffOff{false, false}, OnOff{true, false}, OnOn{t
     OffOn{false, true};
 
 INSTANTIATE_TEST_SUITE_P(
-    Clicks, CheckBoxStateTable,
+    Clicks, CheckBoxTable,
     testing::Values(
         BoxAction{"TickFragments", OffOff, "CheckBox1", "", OnOff, Before},
         BoxAction{"UntickFragments", OnOff, "CheckBox1", "", OffOff, Introduction},
         BoxAction{"TickWholeProgram", OffOff, "CheckBox2", "", OnOn, WholeProgram},
-        BoxAction{"TickWholeProgramWithFragments", OnOff, "CheckBox2", "", OnOn, WholeProgram},
+        BoxAction{"TickWholeWithFragments", OnOff, "CheckBox2", "", OnOn, WholeProgram},
         BoxAction{"UntickWholeProgram", OnOn, "CheckBox2", "", OnOff, Before},
         BoxAction{"UntickFragmentsUnticksBoth", OnOn, "CheckBox1", "", OffOff, Introduction},
-        BoxAction{"TickFragmentsBesideWholeProgram", OffOn, "CheckBox1", "", OnOn, Before},
+        BoxAction{"TickFragmentsBesideWhole", OffOn, "CheckBox1", "", OnOn, Before},
         BoxAction{"UntickLoneWholeProgram", OffOn, "CheckBox2", "", OffOff, Before},
         // The failed introduction ends the handler before "Celý program" is unticked.
-        BoxAction{"UntickFragmentsWithoutIntroduction", OnOn, "CheckBox1", "uvod.txt", OffOn,
-                  Before},
-        BoxAction{"TickWholeProgramWithoutIt", OffOff, "CheckBox2", "CP.txt", OnOn, Before}),
+        BoxAction{"UntickFragmentsNoIntro", OnOn, "CheckBox1", "uvod.txt", OffOn, Before},
+        BoxAction{"TickWholeWithoutIt", OffOff, "CheckBox2", "CP.txt", OnOn, Before}),
     [](const testing::TestParamInfo<BoxAction>& info) { return std::string(info.param.name); });
 
 // The error ends the handler but not the box: once the introduction is back, both boxes work on.
@@ -156,12 +154,12 @@ TEST_F(ExplanationPanelTest, AssignmentButtonShowsIntroductionAndKeepsBoxes) {
 struct FigureControl {
     const char* control;
     const char* stem;
+    void (TForm1::*handler)(QObject*);  // the click handler the window's design names
 };
 
 void PrintTo(const FigureControl& row, std::ostream* out) { *out << row.control; }
 
-class FigureClickTest : public ExplanationPanelTest,
-                        public testing::WithParamInterface<FigureControl> {
+class FigureClick : public ExplanationPanelTest, public testing::WithParamInterface<FigureControl> {
 protected:
     QString Explanation() const { return QStringLiteral("Vysvětlení %1").arg(GetParam().stem); }
     QString Fragment() const { return QStringLiteral("Fragment %1").arg(GetParam().stem); }
@@ -169,14 +167,14 @@ protected:
     QString FragmentFile() const { return QString::fromLatin1(GetParam().stem) + "_P.txt"; }
 };
 
-TEST_P(FigureClickTest, ShowsExplanation) {
+TEST_P(FigureClick, ShowsExplanation) {
     WriteFile(ExplanationFile(), Marked(Explanation()));
     WriteFile(FragmentFile(), Marked(Fragment()));
     Click(GetParam().control);
     EXPECT_EQ(PanelText(), Explanation());
 }
 
-TEST_P(FigureClickTest, ShowsFragmentWhileFragmentsAreTicked) {
+TEST_P(FigureClick, ShowsFragmentWhenTicked) {
     WriteFile(ExplanationFile(), Marked(Explanation()));
     WriteFile(FragmentFile(), Marked(Fragment()));
     SetBoxes(true, false);
@@ -185,7 +183,7 @@ TEST_P(FigureClickTest, ShowsFragmentWhileFragmentsAreTicked) {
 }
 
 // The explanation is loaded first, so a missing fragment leaves it on the panel.
-TEST_P(FigureClickTest, MissingFragmentLeavesExplanation) {
+TEST_P(FigureClick, NoFragmentKeepsExplanation) {
     WriteFile(ExplanationFile(), Marked(Explanation()));
     SetBoxes(true, false);
     Click(GetParam().control);
@@ -193,7 +191,18 @@ TEST_P(FigureClickTest, MissingFragmentLeavesExplanation) {
     EXPECT_EQ(PanelText(), Explanation());
 }
 
-TEST_P(FigureClickTest, MissingExplanationStopsBeforeFragment) {
+// The named handler does what the click does.
+TEST_P(FigureClick, HandlerShowsSameFiles) {
+    WriteFile(ExplanationFile(), Marked(Explanation()));
+    WriteFile(FragmentFile(), Marked(Fragment()));
+    (form_.get()->*GetParam().handler)(form_.get());
+    EXPECT_EQ(PanelText(), Explanation());
+    SetBoxes(true, false);
+    (form_.get()->*GetParam().handler)(form_.get());
+    EXPECT_EQ(PanelText(), Fragment());
+}
+
+TEST_P(FigureClick, NoExplanationNoFragment) {
     WriteFile(FragmentFile(), Marked(Fragment()));
     SetPanel(Before);
     SetBoxes(true, false);
@@ -202,19 +211,24 @@ TEST_P(FigureClickTest, MissingExplanationStopsBeforeFragment) {
     EXPECT_EQ(PanelText(), Before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, FigureClickTest,
-    testing::Values(FigureControl{"Edit3", "SHM"}, FigureControl{"Edit4", "ZD"},
-                    FigureControl{"Edit5", "DBS"}, FigureControl{"Edit6", "DSS"},
-                    FigureControl{"Edit7", "SP"}, FigureControl{"Edit8", "ZP"},
-                    FigureControl{"Edit9", "CM"}, FigureControl{"Edit10", "SPZ"},
-                    FigureControl{"Edit11", "ZPZ"}, FigureControl{"Edit12", "NZ"},
-                    FigureControl{"Edit13", "OS"}, FigureControl{"Chart1", "GR"}),
-    [](const testing::TestParamInfo<FigureControl>& info) {
-        return std::string(info.param.control);
-    });
+INSTANTIATE_TEST_SUITE_P(Controls, FigureClick,
+                         testing::Values(FigureControl{"Edit3", "SHM", &TForm1::Edit3Click},
+                                         FigureControl{"Edit4", "ZD", &TForm1::Edit4Click},
+                                         FigureControl{"Edit5", "DBS", &TForm1::Edit5Click},
+                                         FigureControl{"Edit6", "DSS", &TForm1::Edit6Click},
+                                         FigureControl{"Edit7", "SP", &TForm1::Edit7Click},
+                                         FigureControl{"Edit8", "ZP", &TForm1::Edit8Click},
+                                         FigureControl{"Edit9", "CM", &TForm1::Edit9Click},
+                                         FigureControl{"Edit10", "SPZ", &TForm1::Edit10Click},
+                                         FigureControl{"Edit11", "ZPZ", &TForm1::Edit11Click},
+                                         FigureControl{"Edit12", "NZ", &TForm1::Edit12Click},
+                                         FigureControl{"Edit13", "OS", &TForm1::Edit13Click},
+                                         FigureControl{"Chart1", "GR", &TForm1::Chart1Click}),
+                         [](const testing::TestParamInfo<FigureControl>& info) {
+                             return std::string(info.param.control);
+                         });
 
-TEST_F(ExplanationPanelTest, SameTextLeavesPanelUntouchedAndChangedFileShowsAtNextClick) {
+TEST_F(ExplanationPanelTest, SameTextUntouchedChangedFileReread) {
     WriteFile(QStringLiteral("SHM.txt"), Marked(QStringLiteral("první\nřádek\n")));
     Click("Edit3");
     ASSERT_EQ(PanelText(), QStringLiteral("první\nřádek\n"));
@@ -262,7 +276,7 @@ TEST_F(ExplanationPanelTest, RefusedFilesKeepThePanel) {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("SHM.txt")));
     ASSERT_EQ(::mkfifo("ZD.txt", 0600), 0);
     WriteFile(QStringLiteral("DBS.txt"), "");
-    ASSERT_TRUE(QFile::resize(QStringLiteral("DBS.txt"), ui::PanelFileCapacity + 1));
+    ASSERT_TRUE(QFile::resize(QStringLiteral("DBS.txt"), panel_text::PanelFileCapacity + 1));
     SetPanel(Before);
 
     Click("Edit3");
@@ -289,7 +303,7 @@ using StartUpTest = UiTest;
 
 // The window's own start-up test covers what the rest of start-up leaves; here the reason.
 TEST_F(StartUpTest, MissingIntroductionGivesTheSystemsReason) {
-    const std::unique_ptr<TForm1> form = cista::CreateMainForm();
+    const std::unique_ptr<TForm1> form = app::CreateMainForm();
     const std::vector<ReportedError> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, OpenFailure(QStringLiteral("uvod.txt"), ENOENT));
@@ -297,7 +311,7 @@ TEST_F(StartUpTest, MissingIntroductionGivesTheSystemsReason) {
 
 TEST_F(StartUpTest, ShowsTheIntroduction) {
     WriteFile(QStringLiteral("uvod.txt"), Marked(QStringLiteral("Zadání\npříkladu")));
-    const std::unique_ptr<TForm1> form = cista::CreateMainForm();
+    const std::unique_ptr<TForm1> form = app::CreateMainForm();
     EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("Zadání\npříkladu"));
 }
 

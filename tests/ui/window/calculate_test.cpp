@@ -2,25 +2,36 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
+#include <string>
 
+#include "ui/window/result_fields.h"
 #include "ui/window/window_fixture.h"
 
 namespace {
 
 std::array<QString, 11> ResultTexts(const TForm1& form) {
-    return {form.Edit3->text(),  form.Edit4->text(),  form.Edit5->text(), form.Edit6->text(),
-            form.Edit7->text(),  form.Edit8->text(),  form.Edit9->text(), form.Edit10->text(),
-            form.Edit11->text(), form.Edit12->text(), form.Edit13->text()};
+    std::array<QString, 11> texts;
+    const ui::ResultFieldArray fields = ui::ResultFields(form);
+    for (std::size_t i = 0; i < fields.size(); ++i) texts[i] = fields[i]->text();
+    return texts;
 }
 
 void MarkResults(const TForm1& form) {
-    for (QLineEdit* field : {form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7, form.Edit8,
-                             form.Edit9, form.Edit10, form.Edit11, form.Edit12, form.Edit13}) {
-        field->setText(QStringLiteral("old"));
-    }
+    for (QLineEdit* field : ui::ResultFields(form)) field->setText(QStringLiteral("old"));
 }
 
 using CalculateTest = WindowTest;
+
+// Every other test reaches the result fields through this table.
+TEST_F(CalculateTest, ResultFieldsRunFromTheSuperGrossWageToTheLevy) {
+    const ui::ResultFieldArray expected{form_->Edit3,  form_->Edit4,  form_->Edit5, form_->Edit6,
+                                        form_->Edit7,  form_->Edit8,  form_->Edit9, form_->Edit10,
+                                        form_->Edit11, form_->Edit12, form_->Edit13};
+    EXPECT_EQ(ui::ResultFields(*form_), expected);
+    EXPECT_EQ(ui::ResultField(*form_, wage::WageFigure::SuperGrossWage), form_->Edit3);
+    EXPECT_EQ(ui::ResultField(*form_, wage::WageFigure::NetWage), form_->Edit9);
+    EXPECT_EQ(ui::ResultField(*form_, wage::WageFigure::StateLevy), form_->Edit13);
+}
 
 TEST_F(CalculateTest, DesignTimeInputsGiveTheElevenFiguresAgainOnASecondClick) {
     const std::array<QString, 11> expected{"13400", "13400", "2010", "0",     "451", "650",
@@ -32,6 +43,7 @@ TEST_F(CalculateTest, DesignTimeInputsGiveTheElevenFiguresAgainOnASecondClick) {
 }
 
 struct FailingInput {
+    const char* name;
     const char* grossWage;
     const char* children;
     const char* relief;
@@ -39,9 +51,9 @@ struct FailingInput {
     int fieldsWritten;  // result fields that show new figures, counted from Edit3
 };
 
-class CalculateFailureTest : public WindowTest, public testing::WithParamInterface<FailingInput> {};
+class CalculateFailure : public WindowTest, public testing::WithParamInterface<FailingInput> {};
 
-TEST_P(CalculateFailureTest, ReportsTheErrorAndKeepsTheLaterFields) {
+TEST_P(CalculateFailure, KeepsLaterFields) {
     const FailingInput& input = GetParam();
     form_->Edit1->setText(QString::fromUtf8(input.grossWage));
     form_->Edit2->setText(QString::fromUtf8(input.children));
@@ -61,12 +73,15 @@ TEST_P(CalculateFailureTest, ReportsTheErrorAndKeepsTheLaterFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, CalculateFailureTest,
-    testing::Values(FailingInput{"", "1", "1117", "'' is not a valid floating point value.", 0},
-                    FailingInput{"10000", "x", "1117", "''x'' is not a valid integer value.", 0},
-                    FailingInput{"7000000000000000000", "1", "1117",
-                                 "Invalid floating point operation.", 0},
-                    FailingInput{"10000", "2", "1e308", "Floating point overflow.", 3}));
+    Inputs, CalculateFailure,
+    testing::Values(
+        FailingInput{"EmptyWage", "", "1", "1117", "'' is not a valid floating point value.", 0},
+        FailingInput{"LetterChildren", "10000", "x", "1117", "''x'' is not a valid integer value.",
+                     0},
+        FailingInput{"HugeWage", "7000000000000000000", "1", "1117",
+                     "Invalid floating point operation.", 0},
+        FailingInput{"HugeRelief", "10000", "2", "1e308", "Floating point overflow.", 3}),
+    [](const testing::TestParamInfo<FailingInput>& info) { return std::string(info.param.name); });
 
 TEST_F(CalculateTest, ASuccessAfterAFailureOverwritesEveryField) {
     form_->Edit2->setText(QStringLiteral("2"));

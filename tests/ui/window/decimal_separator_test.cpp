@@ -1,8 +1,10 @@
+#include <QAccessible>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
+#include "ui/chart/wage_chart.h"
 #include "ui/window/window_fixture.h"
 
 namespace {
@@ -20,6 +22,12 @@ TEST_F(DecimalSeparatorTest, FieldsReadAndWriteTheUsersSeparator) {
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
 
     EXPECT_EQ(form_->Edit9->text(), QStringLiteral("8898") + separator + QStringLiteral("5"));
+    // The chart's description for screen readers writes its values as the fields do.
+    EXPECT_TRUE(form_->Edit12->text().contains(separator)) << form_->Edit12->text().toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form_->Chart1)->text(QAccessible::Description),
+              QStringLiteral("Mzda %1, Soc. %2, Zdrav. %3, Daň %4")
+                  .arg(form_->Edit12->text(), form_->Edit7->text(), form_->Edit8->text(),
+                       form_->Edit6->text()));
 }
 
 }  // namespace

@@ -16,14 +16,14 @@ struct MouseGesture {
     int clicks;
 };
 
-class ClickSourceTest : public testing::TestWithParam<MouseGesture> {};
+class Clicks : public testing::TestWithParam<MouseGesture> {};
 
-TEST_P(ClickSourceTest, ClicksOnlyOnAPressAndReleaseOnTheField) {
+TEST_P(Clicks, OnlyPressAndReleaseInside) {
     const MouseGesture& gesture = GetParam();
     QLineEdit field;
     field.resize(100, 21);
-    auto* source = new ClickSource(&field);
-    QSignalSpy clicked(source, &ClickSource::clicked);
+    auto* source = new ui::ClickSource(&field);
+    QSignalSpy clicked(source, &ui::ClickSource::Clicked);
 
     if (gesture.press.x() >= 0) QTest::mousePress(&field, gesture.button, {}, gesture.press);
     QTest::mouseRelease(&field, gesture.button, {}, gesture.release);
@@ -32,7 +32,7 @@ TEST_P(ClickSourceTest, ClicksOnlyOnAPressAndReleaseOnTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Gestures, ClickSourceTest,
+    Gestures, Clicks,
     testing::Values(MouseGesture{"LeftInside", Qt::LeftButton, {5, 5}, {50, 10}, 1},
                     MouseGesture{"ReleasedOutside", Qt::LeftButton, {5, 5}, {150, 10}, 0},
                     MouseGesture{"RightButton", Qt::RightButton, {5, 5}, {5, 5}, 0},

@@ -30,17 +30,17 @@ class HandlerGuardTest : public testing::Test {
 protected:
     void SetUp() override {
         sunkMessages.clear();
-        previous_ = SetHandlerErrorSink(&RecordError);
+        previous_ = ui::SetHandlerErrorSink(&RecordError);
     }
-    void TearDown() override { SetHandlerErrorSink(previous_); }
+    void TearDown() override { ui::SetHandlerErrorSink(previous_); }
 
 private:
-    HandlerErrorSink previous_ = nullptr;
+    ui::HandlerErrorSink previous_ = nullptr;
 };
 
 TEST_F(HandlerGuardTest, AnErrorEndsTheHandlerAndGoesToTheSink) {
     bool finished = false;
-    EXPECT_NO_THROW(RunHandler([&] {
+    EXPECT_NO_THROW(ui::RunHandler([&] {
         throw wage::EOverflow();
         finished = true;
     }));
@@ -50,14 +50,14 @@ TEST_F(HandlerGuardTest, AnErrorEndsTheHandlerAndGoesToTheSink) {
 
 TEST_F(HandlerGuardTest, AHandlerThatSucceedsReportsNothing) {
     bool ran = false;
-    RunHandler([&] { ran = true; });
+    ui::RunHandler([&] { ran = true; });
     EXPECT_TRUE(ran);
     EXPECT_TRUE(sunkMessages.empty());
 }
 
 TEST_F(HandlerGuardTest, WithoutASinkTheErrorGoesOnToTheCaller) {
-    SetHandlerErrorSink(nullptr);
-    EXPECT_THROW(RunHandler([] { throw std::runtime_error("x"); }), std::runtime_error);
+    ui::SetHandlerErrorSink(nullptr);
+    EXPECT_THROW(ui::RunHandler([] { throw std::runtime_error("x"); }), std::runtime_error);
 }
 
 // The window's handlers report their own errors, so none escapes even when a signal is raised
@@ -71,7 +71,7 @@ TEST_F(HandlerErrorsInTheWindow, NoErrorLeavesAHandler) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, QStringLiteral("'' is not a valid floating point value."));
 
-    EXPECT_NO_THROW(emit form_->Edit3->findChild<ClickSource*>()->clicked());
+    EXPECT_NO_THROW(emit form_->Edit3->findChild<ui::ClickSource*>()->Clicked());
     ASSERT_EQ(TakeErrors().size(), 1u);
 }
 

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
 #include "ui/window/window_fixture.h"
 
@@ -14,9 +15,9 @@ struct Keystroke {
     bool accepted;
 };
 
-class TypingTest : public WindowTest, public testing::WithParamInterface<Keystroke> {};
+class Typing : public WindowTest, public testing::WithParamInterface<Keystroke> {};
 
-TEST_P(TypingTest, DigitsOnlyFieldsRefuseOtherCharacters) {
+TEST_P(Typing, DigitsOnlyFieldsRefuseOthers) {
     const Keystroke& key = GetParam();
     auto* field = form_->findChild<QLineEdit*>(QString::fromLatin1(key.field));
     ASSERT_NE(field, nullptr);
@@ -26,7 +27,7 @@ TEST_P(TypingTest, DigitsOnlyFieldsRefuseOtherCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, TypingTest,
+    Keys, Typing,
     testing::Values(Keystroke{"Edit1", "0123456789", true}, Keystroke{"Edit1", "a", false},
                     Keystroke{"Edit1", "ž", false}, Keystroke{"Edit1", "-", false},
                     Keystroke{"Edit1", " ", false}, Keystroke{"Edit1", ",", false},
@@ -34,7 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Keystroke{"Edit2", "x", false}, Keystroke{"Edit2", "-", false},
                     Keystroke{"Edit14", "a", true}, Keystroke{"Edit14", "ž", true},
                     Keystroke{"Edit14", "-", true}, Keystroke{"Edit14", " ", true},
-                    Keystroke{"Edit14", ",", true}, Keystroke{"Edit14", "1e3", true}));
+                    Keystroke{"Edit14", ",", true}, Keystroke{"Edit14", "1e3", true}),
+    // The field and the case's place in the list, such as Edit14_11.
+    [](const testing::TestParamInfo<Keystroke>& info) {
+        return info.param.field + std::string("_") + std::to_string(info.index);
+    });
 
 using KeyboardTest = WindowTest;
 

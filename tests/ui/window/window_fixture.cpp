@@ -12,7 +12,7 @@ void UiTest::SetUp() {
     ASSERT_TRUE(folder_.isValid());
     previousFolder_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-    previousReporter_ = cista::SetErrorReporter([this](const QString& title, const QString& text) {
+    previousReporter_ = app::SetErrorReporter([this](const QString& title, const QString& text) {
         errors_.push_back({title, text, Form1 && Form1->isVisible()});
     });
     modalWatch_.setInterval(50);
@@ -30,7 +30,7 @@ void UiTest::TearDown() {
     for (const ReportedError& error : errors_) {
         ADD_FAILURE() << "unexpected error box: " << error.text.toStdString();
     }
-    cista::SetErrorReporter(previousReporter_);
+    app::SetErrorReporter(previousReporter_);
     QDir::setCurrent(previousFolder_);
 }
 
@@ -45,8 +45,8 @@ std::vector<ReportedError> UiTest::TakeErrors() { return std::exchange(errors_, 
 void WindowTest::SetUp() {
     UiTest::SetUp();
     WriteFile(QStringLiteral("uvod.txt"), "\xEF\xBB\xBFÚvod");
-    form_ = cista::CreateMainForm();
-    cista::ShowMainForm(*form_);
+    form_ = app::CreateMainForm();
+    app::ShowMainForm(*form_);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
 }
 

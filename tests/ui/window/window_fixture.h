@@ -38,7 +38,7 @@ protected:
 private:
     QTemporaryDir folder_;
     QString previousFolder_;
-    cista::ErrorReporter previousReporter_;
+    app::ErrorReporter previousReporter_;
     std::vector<ReportedError> errors_;
     QTimer modalWatch_;
 };

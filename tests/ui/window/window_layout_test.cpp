@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <vector>
 
+#include "ui/chart/wage_chart.h"
 #include "ui/window/window_fixture.h"
 
 namespace {
@@ -114,14 +115,14 @@ TEST_F(WindowLayoutTest, TabVisitsTheFocusableControlsInDesignOrder) {
     EXPECT_EQ(visited, expected);
 }
 
-TEST_F(WindowLayoutTest, ResultFieldsTakeTheirColours) {
-    const std::pair<QLineEdit*, QColor> colours[] = {
+TEST_F(WindowLayoutTest, ResultFieldsTakeTheirColors) {
+    const std::pair<QLineEdit*, QColor> colors[] = {
         {form_->Edit3, QColor(0xF0FFFF)},  {form_->Edit6, QColor(0xF0FFFF)},
         {form_->Edit7, QColor(0xE6FFFF)},  {form_->Edit9, QColor(0xE6FFFF)},
         {form_->Edit10, QColor(0xE6EBFF)}, {form_->Edit12, QColor(0xE6EBFF)},
         {form_->Edit13, QColor(0xD7EBEB)}};
-    for (const auto& [field, colour] : colours) {
-        EXPECT_EQ(field->palette().color(QPalette::Base), colour)
+    for (const auto& [field, color] : colors) {
+        EXPECT_EQ(field->palette().color(QPalette::Base), color)
             << field->objectName().toStdString();
     }
     EXPECT_EQ(form_->Edit13->palette().color(QPalette::Text), QColor(Qt::red));
@@ -178,6 +179,8 @@ TEST_F(WindowLayoutTest, FieldsAndButtonsCarryTheirCaptionsForScreenReaders) {
         {form_->Edit13, "Odvod státu"},
         {form_->Button1, "Výpočet"},
         {form_->CheckBox3, "Manželka s příjmem < 68000 Kč/rok"},
+        {form_->Memo1, "Vysvětlení"},
+        {form_->Chart1, "Graf rozdělení mzdy"},
     };
     for (const auto& [control, name] : names) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace chart {
+namespace pie_geometry {
 namespace {
 
 constexpr double FullCircle = 360.0;
@@ -19,12 +19,12 @@ QPointF Direction(double degrees) {
 }
 
 struct Ellipse {
-    QPointF centre;
-    double radiusX, radiusY;
+    QPointF Centre;
+    double RadiusX, RadiusY;
 
-    QPointF rimPoint(double degrees) const {
+    QPointF RimPoint(double degrees) const {
         const QPointF d = Direction(degrees);
-        return {centre.x() + radiusX * d.x(), centre.y() + radiusY * d.y()};
+        return {Centre.x() + RadiusX * d.x(), Centre.y() + RadiusY * d.y()};
     }
 };
 
@@ -36,11 +36,11 @@ QPoint PixelOf(QPointF p) {
 // last one is exactly a full circle, and a zero total leaves the whole circle to the first slice.
 std::vector<double> SliceBoundaries(std::span<const PiePointInput> points) {
     double total = 0;
-    for (const PiePointInput& p : points) total += std::abs(p.value);
+    for (const PiePointInput& p : points) total += std::abs(p.Value);
 
     std::vector<double> boundaries{0.0};
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const double span = total > 0 ? FullCircle * std::abs(points[i].value) / total
+        const double span = total > 0 ? FullCircle * std::abs(points[i].Value) / total
                                       : (i == 0 ? FullCircle : 0.0);
         boundaries.push_back(boundaries.back() + span);
     }
@@ -51,7 +51,7 @@ std::vector<double> SliceBoundaries(std::span<const PiePointInput> points) {
 QRect PieBox(QRect plotArea, std::span<const PiePointInput> points) {
     QSize largestMark(0, 0);
     for (const PiePointInput& p : points)
-        largestMark = largestMark.expandedTo(MarkBoxSize(p.labelSize));
+        largestMark = largestMark.expandedTo(MarkBoxSize(p.LabelSize));
     const int roomX = CalloutLength + largestMark.width() + MarkShadowWidth;
     const int roomY = CalloutLength + largestMark.height() + MarkShadowWidth;
     QRect box = plotArea.adjusted(roomX, roomY, -roomX, -roomY);
@@ -80,12 +80,12 @@ void SeparateMarks(std::vector<PieSliceLayout>& slices) {
     for (std::size_t i = 0; i < slices.size(); ++i) {
         PieSliceLayout& mark = slices[i];
         for (std::size_t j = 0; j < i; ++j) {
-            const QRect& earlier = slices[j].markBox;
-            if (!mark.markBox.intersects(earlier)) continue;
-            const int overlap = mark.markBox.intersected(earlier).height();
-            const int shift = mark.markBox.top() < earlier.top() ? -overlap : overlap;
-            mark.markBox.translate(0, shift);
-            mark.callout.setP2(mark.callout.p2() + QPointF(0, shift));
+            const QRect& earlier = slices[j].MarkBox;
+            if (!mark.MarkBox.intersects(earlier)) continue;
+            const int overlap = mark.MarkBox.intersected(earlier).height();
+            const int shift = mark.MarkBox.top() < earlier.top() ? -overlap : overlap;
+            mark.MarkBox.translate(0, shift);
+            mark.Callout.setP2(mark.Callout.p2() + QPointF(0, shift));
         }
     }
 }
@@ -102,28 +102,28 @@ PieChartLayout LayoutPieChart(QSize chartSize, QSize titleSize,
     const QRect inner = QRect(QPoint(0, 0), chartSize)
                             .adjusted(BevelWidth + ChartMargin, BevelWidth + ChartMargin,
                                       -(BevelWidth + ChartMargin), -(BevelWidth + ChartMargin));
-    layout.titleBox =
+    layout.TitleBox =
         QRect(QPoint((chartSize.width() - titleSize.width()) / 2, inner.top()), titleSize);
     QRect plotArea = inner;
-    plotArea.setTop(layout.titleBox.bottom() + 1 + TitleGap);
-    layout.pieBox = PieBox(plotArea, points);
+    plotArea.setTop(layout.TitleBox.bottom() + 1 + TitleGap);
+    layout.PieBox = PieBox(plotArea, points);
 
-    const Ellipse ellipse{QRectF(layout.pieBox).center(), layout.pieBox.width() / 2.0,
-                          layout.pieBox.height() / 2.0};
+    const Ellipse ellipse{QRectF(layout.PieBox).center(), layout.PieBox.width() / 2.0,
+                          layout.PieBox.height() / 2.0};
     const std::vector<double> boundaries = SliceBoundaries(points);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const double start = boundaries[i], end = boundaries[i + 1];
         const bool drawn = end - start > OneRadianInDegrees ||
-                           PixelOf(ellipse.rimPoint(start)) != PixelOf(ellipse.rimPoint(end));
+                           PixelOf(ellipse.RimPoint(start)) != PixelOf(ellipse.RimPoint(end));
         const double middle = (start + end) / 2;
-        const QPointF rim = ellipse.rimPoint(middle);
+        const QPointF rim = ellipse.RimPoint(middle);
         const QLineF callout(rim, rim + CalloutLength * Direction(middle));
-        layout.slices.push_back(
+        layout.Slices.push_back(
             {start, end, drawn, callout,
-             MarkBoxAt(callout.p2(), middle, MarkBoxSize(points[i].labelSize))});
+             MarkBoxAt(callout.p2(), middle, MarkBoxSize(points[i].LabelSize))});
     }
-    SeparateMarks(layout.slices);
+    SeparateMarks(layout.Slices);
     return layout;
 }
 
-}  // namespace chart
+}  // namespace pie_geometry

@@ -8,7 +8,7 @@
 
 // Where everything of the wage pie goes, worked out from the chart's size and the sizes of its
 // texts alone, so that the painting code only draws what this returns.
-namespace chart {
+namespace pie_geometry {
 
 inline constexpr int BevelWidth = 1;
 inline constexpr int ChartMargin = 4;  // between the bevel and the title or plotting area
@@ -19,24 +19,24 @@ inline constexpr int MarkPaddingY = 1;
 inline constexpr int MarkShadowWidth = 3;
 
 struct PiePointInput {
-    double value;
-    QSize labelSize;  // the label's text extent in the mark font
+    double Value;
+    QSize LabelSize;  // the label's text extent in the mark font
 };
 
 struct PieSliceLayout {
-    double startDegrees;  // counter-clockwise from 3 o'clock
-    double endDegrees;
-    bool wedgeDrawn;
-    QLineF callout;  // from the rim outward to the mark
-    QRect markBox;   // border included, shadow excluded
+    double StartDegrees;  // counter-clockwise from 3 o'clock
+    double EndDegrees;
+    bool WedgeDrawn;
+    QLineF Callout;  // from the rim outward to the mark
+    QRect MarkBox;   // border included, shadow excluded
 
-    double spanDegrees() const { return endDegrees - startDegrees; }
+    double SpanDegrees() const { return EndDegrees - StartDegrees; }
 };
 
 struct PieChartLayout {
-    QRect titleBox;
-    QRect pieBox;  // bounding box of the pie's ellipse
-    std::vector<PieSliceLayout> slices;
+    QRect TitleBox;
+    QRect PieBox;  // bounding box of the pie's ellipse
+    std::vector<PieSliceLayout> Slices;
 };
 
 PieChartLayout LayoutPieChart(QSize chartSize, QSize titleSize,
@@ -45,4 +45,4 @@ PieChartLayout LayoutPieChart(QSize chartSize, QSize titleSize,
 // The size of a mark's box around a label of the given text extent.
 QSize MarkBoxSize(QSize labelSize);
 
-}  // namespace chart
+}  // namespace pie_geometry

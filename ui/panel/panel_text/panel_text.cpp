@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace ui {
+namespace panel_text {
 namespace {
 
 // Windows-1250, the Czech 8-bit code page, for the bytes 80 to FF. The five bytes the code page
@@ -139,4 +139,4 @@ std::u16string DecodePanelText(std::string_view bytes) {
     return NormaliseLines(DecodeByMark(bytes));
 }
 
-}  // namespace ui
+}  // namespace panel_text

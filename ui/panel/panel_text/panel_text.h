@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace panel_text {
 
 // Turns the raw bytes of a panel file into the text the panel shows.
 //
@@ -14,4 +14,9 @@ namespace ui {
 // lone LF comes out as CR LF.
 std::u16string DecodePanelText(std::string_view bytes);
 
+}  // namespace panel_text
+
+// The fuzz checks name the decoder by the namespace it had before it became a library of its own.
+namespace ui {
+using panel_text::DecodePanelText;
 }  // namespace ui

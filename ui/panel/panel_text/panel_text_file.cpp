@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace ui {
+namespace panel_text {
 namespace {
 
 // Closes the descriptor however the read ends.
@@ -21,7 +21,7 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
+    int Get() const { return fd_; }
 
 private:
     int fd_;
@@ -61,9 +61,9 @@ std::string ReadPanelTextFile(const std::string& name) {
     RequireRegularFile(name, info);
 
     const FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) throw OpenError(name, errno);
+    if (file.Get() < 0) throw OpenError(name, errno);
     // The name may have been replaced between the look and the open.
-    if (::fstat(file.get(), &info) != 0) throw OpenError(name, errno);
+    if (::fstat(file.Get(), &info) != 0) throw OpenError(name, errno);
     RequireRegularFile(name, info);
     RequireCapacity(static_cast<std::size_t>(info.st_size));
 
@@ -75,7 +75,7 @@ std::string ReadPanelTextFile(const std::string& name) {
             RequireCapacity(length);
             bytes.resize(std::min(bytes.size() * 2, PanelFileCapacity + 1));
         }
-        const ssize_t count = ::read(file.get(), bytes.data() + length, bytes.size() - length);
+        const ssize_t count = ::read(file.Get(), bytes.data() + length, bytes.size() - length);
         if (count < 0) {
             if (errno == EINTR) continue;
             throw OpenError(name, errno);
@@ -98,4 +98,4 @@ std::string TrimSystemMessage(std::string_view text) {
     return std::string(text.substr(0, end));
 }
 
-}  // namespace ui
+}  // namespace panel_text

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace panel_text {
 
 // The most file bytes the panel takes; a larger file is refused before it is read.
 inline constexpr std::size_t PanelFileCapacity = std::size_t{16} * 1024 * 1024;
@@ -32,4 +32,4 @@ std::string ReadPanelTextFile(const std::string& name);
 // characters and full stops removed.
 std::string TrimSystemMessage(std::string_view text);
 
-}  // namespace ui
+}  // namespace panel_text

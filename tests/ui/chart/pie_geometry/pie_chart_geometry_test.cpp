@@ -8,8 +8,8 @@
 
 namespace {
 
-using chart::PieChartLayout;
-using chart::PiePointInput;
+using pie_geometry::PieChartLayout;
+using pie_geometry::PiePointInput;
 
 const QSize ChartSize(193, 159);
 const QSize TitleSize(98, 13);
@@ -19,7 +19,7 @@ const std::array<QSize, 4> LabelSizes{QSize(25, 13), QSize(22, 13), QSize(31, 13
 PieChartLayout Layout(const std::array<double, 4>& values) {
     std::array<PiePointInput, 4> points;
     for (std::size_t i = 0; i < 4; ++i) points[i] = {values[i], LabelSizes[i]};
-    return chart::LayoutPieChart(ChartSize, TitleSize, points);
+    return pie_geometry::LayoutPieChart(ChartSize, TitleSize, points);
 }
 
 QPointF RimPoint(const QRect& pieBox, double degrees) {
@@ -57,12 +57,12 @@ const LayoutCase LayoutCases[] = {
      {360, 0, 0, 0},
      {true, false, false, false},
      {Nine, Three, Three, Three}},
-    {"NegativeWageSizedByMagnitude",
+    {"NegativeWageByMagnitude",
      {-13400, -450, -649, 0},
      {332.7, 11.2, 16.1, 0},
      {true, true, true, false},
      {Any, Any, Any, Three}},
-    {"SliverOnOnePixelHasNoWedge",
+    {"SliverHasNoWedge",
      {1e6, 1, 0, 0},
      {360, 0, 0, 0},
      {true, false, false, false},
@@ -71,106 +71,106 @@ const LayoutCase LayoutCases[] = {
 
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
-class PieLayoutTable : public testing::TestWithParam<LayoutCase> {};
+class PieTable : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(PieLayoutTable, SlicesCloseTheCircleFromThreeOClock) {
+TEST_P(PieTable, CircleFrom3OClock) {
     const LayoutCase& c = GetParam();
     const PieChartLayout layout = Layout(c.values);
-    ASSERT_EQ(layout.slices.size(), 4u);
-    EXPECT_EQ(layout.slices.front().startDegrees, 0.0);
-    EXPECT_EQ(layout.slices.back().endDegrees, 360.0);
+    ASSERT_EQ(layout.Slices.size(), 4u);
+    EXPECT_EQ(layout.Slices.front().StartDegrees, 0.0);
+    EXPECT_EQ(layout.Slices.back().EndDegrees, 360.0);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const chart::PieSliceLayout& slice = layout.slices[i];
-        EXPECT_NEAR(slice.spanDegrees(), c.spans[i], 0.05);
+        const pie_geometry::PieSliceLayout& slice = layout.Slices[i];
+        EXPECT_NEAR(slice.SpanDegrees(), c.spans[i], 0.05);
         if (i > 0) {
-            EXPECT_EQ(slice.startDegrees, layout.slices[i - 1].endDegrees);
+            EXPECT_EQ(slice.StartDegrees, layout.Slices[i - 1].EndDegrees);
         }
-        EXPECT_EQ(slice.wedgeDrawn, c.wedgeDrawn[i]);
+        EXPECT_EQ(slice.WedgeDrawn, c.wedgeDrawn[i]);
     }
 }
 
-TEST_P(PieLayoutTable, EveryPointHasAMarkBeyondItsCallout) {
+TEST_P(PieTable, MarkBeyondCallout) {
     const LayoutCase& c = GetParam();
     const PieChartLayout layout = Layout(c.values);
-    const QPointF centre = QRectF(layout.pieBox).center();
+    const QPointF centre = QRectF(layout.PieBox).center();
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const chart::PieSliceLayout& slice = layout.slices[i];
-        const double middle = (slice.startDegrees + slice.endDegrees) / 2;
-        const QPointF rim = RimPoint(layout.pieBox, middle);
-        EXPECT_NEAR(slice.callout.x1(), rim.x(), 1e-9);
-        EXPECT_NEAR(slice.callout.y1(), rim.y(), 1e-9);
+        const pie_geometry::PieSliceLayout& slice = layout.Slices[i];
+        const double middle = (slice.StartDegrees + slice.EndDegrees) / 2;
+        const QPointF rim = RimPoint(layout.PieBox, middle);
+        EXPECT_NEAR(slice.Callout.x1(), rim.x(), 1e-9);
+        EXPECT_NEAR(slice.Callout.y1(), rim.y(), 1e-9);
         // Outward by 8 pixels; only a move of its mark can bend the line vertically.
-        EXPECT_NEAR(slice.callout.dx(), 8 * std::cos(middle * std::numbers::pi / 180), 1e-9);
-        EXPECT_EQ(slice.markBox.size(), chart::MarkBoxSize(LabelSizes[i]));
+        EXPECT_NEAR(slice.Callout.dx(), 8 * std::cos(middle * std::numbers::pi / 180), 1e-9);
+        EXPECT_EQ(slice.MarkBox.size(), pie_geometry::MarkBoxSize(LabelSizes[i]));
         // The box touches the callout's end and stands on the side away from the pie.
-        const QPointF end = slice.callout.p2();
-        EXPECT_TRUE(QRectF(slice.markBox).adjusted(-1, -1, 1, 1).contains(end));
-        EXPECT_FALSE(QRectF(slice.markBox).adjusted(1, 1, -1, -1).contains(end));
-        EXPECT_GT(QLineF(centre, QRectF(slice.markBox).center()).length(),
+        const QPointF end = slice.Callout.p2();
+        EXPECT_TRUE(QRectF(slice.MarkBox).adjusted(-1, -1, 1, 1).contains(end));
+        EXPECT_FALSE(QRectF(slice.MarkBox).adjusted(1, 1, -1, -1).contains(end));
+        EXPECT_GT(QLineF(centre, QRectF(slice.MarkBox).center()).length(),
                   QLineF(centre, end).length());
 
-        const QPointF threeOClock(layout.pieBox.x() + layout.pieBox.width(), centre.y());
-        const QPointF nineOClock(layout.pieBox.x(), centre.y());
+        const QPointF threeOClock(layout.PieBox.x() + layout.PieBox.width(), centre.y());
+        const QPointF nineOClock(layout.PieBox.x(), centre.y());
         if (c.markAt[i] == Three) {
-            EXPECT_EQ(slice.callout.p1(), threeOClock);
+            EXPECT_EQ(slice.Callout.p1(), threeOClock);
         }
         if (c.markAt[i] == Nine) {
-            EXPECT_EQ(slice.callout.p1(), nineOClock);
+            EXPECT_EQ(slice.Callout.p1(), nineOClock);
         }
     }
 }
 
-TEST_P(PieLayoutTable, MarksFitTheChartWithoutOverlapping) {
+TEST_P(PieTable, MarksFitApart) {
     const PieChartLayout layout = Layout(GetParam().values);
     const QRect chartRect(QPoint(0, 0), ChartSize);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const QRect& box = layout.slices[i].markBox;
-        EXPECT_TRUE(
-            chartRect.contains(box.adjusted(0, 0, chart::MarkShadowWidth, chart::MarkShadowWidth)))
+        const QRect& box = layout.Slices[i].MarkBox;
+        EXPECT_TRUE(chartRect.contains(
+            box.adjusted(0, 0, pie_geometry::MarkShadowWidth, pie_geometry::MarkShadowWidth)))
             << box.x() << "," << box.y();
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(box.intersects(layout.slices[j].markBox)) << "with mark " << j;
+            EXPECT_FALSE(box.intersects(layout.Slices[j].MarkBox)) << "with mark " << j;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WageSplits, PieLayoutTable, testing::ValuesIn(LayoutCases),
+INSTANTIATE_TEST_SUITE_P(Splits, PieTable, testing::ValuesIn(LayoutCases),
                          [](const auto& info) { return info.param.name; });
 
 TEST(PieLayout, PieIsAnEllipseBelowTheTitleWithRoomForTheMarks) {
     const PieChartLayout layout = Layout({13400, 451, 650, 0});
-    EXPECT_EQ(layout.titleBox.size(), TitleSize);
-    EXPECT_NEAR(layout.titleBox.center().x(), ChartSize.width() / 2, 1);
-    EXPECT_GT(layout.pieBox.top(), layout.titleBox.bottom());
-    EXPECT_NE(layout.pieBox.width(), layout.pieBox.height());
-    const QSize widestMark = chart::MarkBoxSize(LabelSizes[2]);
-    EXPECT_GE(layout.pieBox.left(), chart::CalloutLength + widestMark.width());
-    EXPECT_LE(layout.pieBox.right(),
-              ChartSize.width() - 1 - chart::CalloutLength - widestMark.width());
+    EXPECT_EQ(layout.TitleBox.size(), TitleSize);
+    EXPECT_NEAR(layout.TitleBox.center().x(), ChartSize.width() / 2, 1);
+    EXPECT_GT(layout.PieBox.top(), layout.TitleBox.bottom());
+    EXPECT_NE(layout.PieBox.width(), layout.PieBox.height());
+    const QSize widestMark = pie_geometry::MarkBoxSize(LabelSizes[2]);
+    EXPECT_GE(layout.PieBox.left(), pie_geometry::CalloutLength + widestMark.width());
+    EXPECT_LE(layout.PieBox.right(),
+              ChartSize.width() - 1 - pie_geometry::CalloutLength - widestMark.width());
 }
 
 TEST(PieLayout, CoincidingMarksStackDownwardsInPointOrder) {
     const PieChartLayout layout = Layout({0, 0, 0, 0});
-    const int height = layout.slices[1].markBox.height();
+    const int height = layout.Slices[1].MarkBox.height();
     for (std::size_t i = 2; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const chart::PieSliceLayout& above = layout.slices[i - 1];
-        const chart::PieSliceLayout& mark = layout.slices[i];
-        EXPECT_EQ(mark.markBox.top(), above.markBox.bottom() + 1);
-        EXPECT_EQ(mark.callout.y2() - above.callout.y2(), height);  // the line's end moves too
-        EXPECT_EQ(mark.callout.y1(), above.callout.y1());
+        const pie_geometry::PieSliceLayout& above = layout.Slices[i - 1];
+        const pie_geometry::PieSliceLayout& mark = layout.Slices[i];
+        EXPECT_EQ(mark.MarkBox.top(), above.MarkBox.bottom() + 1);
+        EXPECT_EQ(mark.Callout.y2() - above.Callout.y2(), height);  // the line's end moves too
+        EXPECT_EQ(mark.Callout.y1(), above.Callout.y1());
     }
 }
 
 TEST(PieLayout, TinyChartGivesAnEmptyPieBoxInsteadOfANegativeOne) {
     const std::array<PiePointInput, 1> point{{{5, QSize(25, 13)}}};
-    const PieChartLayout layout = chart::LayoutPieChart(QSize(30, 30), TitleSize, point);
-    EXPECT_GE(layout.pieBox.width(), 0);
-    EXPECT_GE(layout.pieBox.height(), 0);
-    ASSERT_EQ(layout.slices.size(), 1u);
-    EXPECT_EQ(layout.slices[0].spanDegrees(), 360.0);
+    const PieChartLayout layout = pie_geometry::LayoutPieChart(QSize(30, 30), TitleSize, point);
+    EXPECT_GE(layout.PieBox.width(), 0);
+    EXPECT_GE(layout.PieBox.height(), 0);
+    ASSERT_EQ(layout.Slices.size(), 1u);
+    EXPECT_EQ(layout.Slices[0].SpanDegrees(), 360.0);
 }
 
 }  // namespace

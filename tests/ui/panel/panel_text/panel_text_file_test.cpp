@@ -16,8 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ui::PanelFileCapacity;
-using ui::ReadPanelTextFile;
+using panel_text::PanelFileCapacity;
+using panel_text::ReadPanelTextFile;
 
 // Runs each test in a fresh working directory, since the panel reads bare names.
 class PanelTextFileTest : public testing::Test {
@@ -59,7 +59,7 @@ protected:
 std::string MessageOf(const std::string& name) {
     try {
         ReadPanelTextFile(name);
-    } catch (const ui::FileOpenError& error) {
+    } catch (const panel_text::FileOpenError& error) {
         return error.what();
     }
     return "(no error)";
@@ -119,7 +119,7 @@ TEST_F(PanelTextFileTest, RefusesFileOverTheCapacity) {
     try {
         ReadPanelTextFile("huge.txt");
         FAIL() << "read a file over the capacity";
-    } catch (const ui::TextCapacityError& error) {
+    } catch (const panel_text::TextCapacityError& error) {
         EXPECT_STREQ(error.what(), "Text exceeds memo capacity");
     }
 }
@@ -129,18 +129,18 @@ TEST_F(PanelTextFileTest, ClosesTheFileWhateverTheOutcome) {
     Write("small.txt", "abc");
     const int before = OpenDescriptorCount();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_THROW(ReadPanelTextFile("huge.txt"), ui::TextCapacityError);
+        EXPECT_THROW(ReadPanelTextFile("huge.txt"), panel_text::TextCapacityError);
         EXPECT_EQ(ReadPanelTextFile("small.txt"), "abc");
     }
     EXPECT_EQ(OpenDescriptorCount(), before);
 }
 
 TEST(TrimSystemMessage, RemovesTrailingBlanksControlsAndFullStops) {
-    EXPECT_EQ(ui::TrimSystemMessage("Permission denied"), "Permission denied");
-    EXPECT_EQ(ui::TrimSystemMessage("Přístup odepřen. \r\n"), "Přístup odepřen");
-    EXPECT_EQ(ui::TrimSystemMessage("Done...\t. \x7F"), "Done");
-    EXPECT_EQ(ui::TrimSystemMessage("v1.2 failed"), "v1.2 failed");
-    EXPECT_EQ(ui::TrimSystemMessage(". \n"), "");
+    EXPECT_EQ(panel_text::TrimSystemMessage("Permission denied"), "Permission denied");
+    EXPECT_EQ(panel_text::TrimSystemMessage("Přístup odepřen. \r\n"), "Přístup odepřen");
+    EXPECT_EQ(panel_text::TrimSystemMessage("Done...\t. \x7F"), "Done");
+    EXPECT_EQ(panel_text::TrimSystemMessage("v1.2 failed"), "v1.2 failed");
+    EXPECT_EQ(panel_text::TrimSystemMessage(". \n"), "");
 }
 
 }  // namespace

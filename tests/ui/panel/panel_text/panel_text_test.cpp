@@ -9,7 +9,7 @@
 
 namespace {
 
-using ui::DecodePanelText;
+using panel_text::DecodePanelText;
 using namespace std::string_view_literals;
 
 struct DecodeCase {
@@ -21,15 +21,13 @@ struct DecodeCase {
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const DecodeCase& decodeCase, std::ostream* out) { *out << decodeCase.name; }
 
-class DecodeTable : public testing::TestWithParam<DecodeCase> {};
+class Decode : public testing::TestWithParam<DecodeCase> {};
 
-TEST_P(DecodeTable, GivesThePanelText) {
-    EXPECT_EQ(DecodePanelText(GetParam().bytes), GetParam().text);
-}
+TEST_P(Decode, PanelText) { EXPECT_EQ(DecodePanelText(GetParam().bytes), GetParam().text); }
 
 // "čřžůě" in each encoding: UTF-8 C4 8D C5 99 C5 BE C5 AF C4 9B, Windows-1250 E8 F8 9E F9 EC.
 INSTANTIATE_TEST_SUITE_P(
-    Bytes, DecodeTable,
+    Bytes, Decode,
     testing::Values(
         DecodeCase{"Utf8Mark", "\xEF\xBB\xBF\xC4\x8D\xC5\x99\xC5\xBE\xC5\xAF\xC4\x9B"sv, u"čřžůě"},
         DecodeCase{"Utf8FourByteGivesSurrogatePair", "\xEF\xBB\xBF\xF0\x9F\x98\x80"sv,

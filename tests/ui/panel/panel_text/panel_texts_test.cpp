@@ -17,7 +17,7 @@ const std::string Texts = PANEL_TEXTS_DIR;
 const std::string Sources = PROJECT_SOURCE_DIR;
 constexpr std::string_view Mark = "\xEF\xBB\xBF";
 
-std::string ReadFile(const std::string& path) { return ui::ReadPanelTextFile(path); }
+std::string ReadFile(const std::string& path) { return panel_text::ReadPanelTextFile(path); }
 
 // Without its mark and with LF line ends, so that only the content is compared.
 std::string Normalised(std::string text) {
@@ -79,7 +79,7 @@ TEST(PanelTexts, EveryFileIsMarkedUtf8WithText) {
         // Without the mark the panel would read the file as Windows-1250.
         EXPECT_TRUE(bytes.starts_with(Mark));
         // An ill-formed byte would empty the panel.
-        EXPECT_FALSE(ui::DecodePanelText(bytes).empty());
+        EXPECT_FALSE(panel_text::DecodePanelText(bytes).empty());
     }
 }
 
@@ -110,7 +110,8 @@ TEST(PanelTexts, ExplanationsGiveTheFiguresOfTheDefaultInputs) {
         const double value = wage::FigureValue(breakdown, static_cast<wage::WageFigure>(i));
         const std::u16string expected =
             u"Výsledek pro výchozí zadání: " + wage::FormatReal(value, u',') + u" Kč.";
-        const std::u16string text = ui::DecodePanelText(ReadFile(Texts + "/" + figure.explanation));
+        const std::u16string text =
+            panel_text::DecodePanelText(ReadFile(Texts + "/" + figure.explanation));
         EXPECT_NE(text.find(expected), std::u16string::npos) << wage::ToUtf8(expected);
     }
 }

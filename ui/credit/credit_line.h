@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/credit/credit_banner.h"
+#include "ui/credit/credit_cells.h"
+
+class QWindow;
+
+namespace ui {
+
+// The credit line's state and the surface it draws on: the colour of the current pass, the
+// generator of the next shade of red and the cells drawn so far. The surface is a
+// mouse-transparent layer under all of the window's controls, as large as its client area, that
+// shows the drawn characters until the window repaints there.
+class CreditLine : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CreditLine(QWidget* window);
+
+    // One tick: draws the character after position `index` of `text` by the window's outer
+    // size, in the pass's colour, and returns the position drawn. The character goes opaque in
+    // the window's background colour, in "Courier New" at the size and style of the window's
+    // font, and updates only its cell. A character that cannot be seen (window hidden or
+    // minimised) is not kept; the position still moves on.
+    int DrawStep(const CreditLineText& text, int index, QSize outerSize);
+
+    PassColor CurrentPassColor() const { return passColor_; }
+    const CreditCells& Cells() const { return cells_; }
+    // Lets tests choose the shades of red.
+    void SetRandomByteSource(RandomByteSource source);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Draw(const CreditStep& step);
+    // The window came back on screen without the drawings: the line is gone until the ticks
+    // type it again.
+    void Wipe();
+
+    PassColor passColor_;
+    RandomByteSource randomByte_;
+    CreditCells cells_;
+    QWindow* watchedWindow_ = nullptr;
+};
+
+}  // namespace ui
