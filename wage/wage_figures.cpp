@@ -1,7 +1,7 @@
+#include "wage/wage_calculator.h"
+
 #include <array>
 #include <cstddef>
-
-#include "wage/wage_calculator.h"
 
 namespace wage {
 namespace {
