@@ -7,8 +7,8 @@ namespace wage {
 namespace {
 
 struct FigureEntry {
-    double WageBreakdown::*field;
-    std::string_view name;
+    double WageBreakdown::*Field;
+    std::string_view Name;
 };
 
 // One row per figure, in the order of WageFigure.
@@ -33,9 +33,9 @@ const FigureEntry& EntryOf(WageFigure figure) {
 }  // namespace
 
 double FigureValue(const WageBreakdown& breakdown, WageFigure figure) {
-    return breakdown.*EntryOf(figure).field;
+    return breakdown.*EntryOf(figure).Field;
 }
 
-std::string_view FigureName(WageFigure figure) { return EntryOf(figure).name; }
+std::string_view FigureName(WageFigure figure) { return EntryOf(figure).Name; }
 
 }  // namespace wage

@@ -62,7 +62,7 @@ std::u16string ReferenceCodePage(Bytes bytes) {
     static const std::array<char16_t, 256> table = [] {
         std::array<char16_t, 256> t{};
         for (unsigned b = 0; b < 256; ++b) {
-            const std::u16string one = ui::DecodePanelText(std::string(1, static_cast<char>(b)));
+            const std::u16string one = panel_text::DecodePanelText(std::string(1, static_cast<char>(b)));
             t[b] = b == 0                   ? u'\0'
                    : b == '\r' || b == '\n' ? static_cast<char16_t>(b)
                    : one.size() == 1        ? one[0]
@@ -108,7 +108,7 @@ std::u16string PanelLines(std::u16string_view text) {
 
 void CheckDecodePanelText(Bytes input) {
     const std::string_view bytes(reinterpret_cast<const char*>(input.data()), input.size());
-    const std::u16string text = ui::DecodePanelText(bytes);
+    const std::u16string text = panel_text::DecodePanelText(bytes);
     const std::string what = "DecodePanelText of " + std::to_string(input.size()) +
                              " bytes = " + Printable(text.substr(0, 200));
 

@@ -130,7 +130,7 @@ struct FailureCase {
 
 class Failures : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(Failures, StopAtTheFailingStepAfterDeliveringTheEarlierFigures) {
+TEST_P(Failures, StopAfterTheEarlierFigures) {
     const FailureCase& c = GetParam();
     Delivery delivery;
     const std::string message =

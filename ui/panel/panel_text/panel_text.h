@@ -15,8 +15,3 @@ namespace panel_text {
 std::u16string DecodePanelText(std::string_view bytes);
 
 }  // namespace panel_text
-
-// The fuzz checks name the decoder by the namespace it had before it became a library of its own.
-namespace ui {
-using panel_text::DecodePanelText;
-}  // namespace ui
