@@ -51,6 +51,8 @@ FUZZ_SECONDS ?= 60
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 NO_BENCH = -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 
+# The real-desktop layer (label e2e) times the credit line's ticks, which tests running side by
+# side under the sanitizers' slowdown would blur; it runs in make test.
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) $(NO_BENCH) \
 	    -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)" \
@@ -60,7 +62,7 @@ sanitize: deps
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:fast_unwind_on_malloc=0 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    ctest --output-on-failure -j$(JOBS)
+	    ctest --output-on-failure -j$(JOBS) -LE e2e
 
 fuzz: deps
 	@cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) $(NO_BENCH) -DFUZZING=ON \
