@@ -14,21 +14,35 @@ static_assert(wage::WageFigureCount == static_cast<int>(wage::WageFigure::StateL
 
 using ResultFieldArray = std::array<QLineEdit*, wage::WageFigureCount>;
 
-// The result fields in figure order: Edit3 shows the super-gross wage, Edit13 the levy to the
-// state.
-inline constexpr std::array<QLineEdit * TForm1::*, wage::WageFigureCount> ResultFieldMembers{
-    &TForm1::Edit3,  &TForm1::Edit4,  &TForm1::Edit5, &TForm1::Edit6,
-    &TForm1::Edit7,  &TForm1::Edit8,  &TForm1::Edit9, &TForm1::Edit10,
-    &TForm1::Edit11, &TForm1::Edit12, &TForm1::Edit13};
+// One row per result field, in figure order: the field and the click handler the design binds
+// to it. Edit3 shows the super-gross wage, Edit13 the levy to the state.
+struct ResultFieldRow {
+    QLineEdit* TForm1::*Field;
+    void (TForm1::*Click)(QObject* Sender);
+};
+
+inline constexpr std::array<ResultFieldRow, wage::WageFigureCount> ResultFieldTable{{
+    {&TForm1::Edit3, &TForm1::Edit3Click},
+    {&TForm1::Edit4, &TForm1::Edit4Click},
+    {&TForm1::Edit5, &TForm1::Edit5Click},
+    {&TForm1::Edit6, &TForm1::Edit6Click},
+    {&TForm1::Edit7, &TForm1::Edit7Click},
+    {&TForm1::Edit8, &TForm1::Edit8Click},
+    {&TForm1::Edit9, &TForm1::Edit9Click},
+    {&TForm1::Edit10, &TForm1::Edit10Click},
+    {&TForm1::Edit11, &TForm1::Edit11Click},
+    {&TForm1::Edit12, &TForm1::Edit12Click},
+    {&TForm1::Edit13, &TForm1::Edit13Click},
+}};
 
 inline ResultFieldArray ResultFields(const TForm1& form) {
     ResultFieldArray fields{};
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = form.*ResultFieldMembers[i];
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = form.*ResultFieldTable[i].Field;
     return fields;
 }
 
 inline QLineEdit* ResultField(const TForm1& form, wage::WageFigure figure) {
-    return form.*ResultFieldMembers[static_cast<std::size_t>(figure)];
+    return form.*ResultFieldTable[static_cast<std::size_t>(figure)].Field;
 }
 
 }  // namespace ui

@@ -246,13 +246,12 @@ void TForm1::ConnectHandlers() {
     handle(Chart1, &ui::WageChart::Clicked, [this] { Chart1Click(Chart1); });
     handle(Timer1, &QTimer::timeout, [this] { Timer1Timer(Timer1); });
 
-    // A result field's click shows its figure's explanation, as Edit3Click ... Edit13Click do.
-    const ui::ResultFieldArray fields = ui::ResultFields(*this);
-    for (size_t i = 0; i < fields.size(); ++i) {
-        auto* source =
-            fields[i]->findChild<ui::ClickSource*>(QString(), Qt::FindDirectChildrenOnly);
-        const std::string_view stem = ui::FigureFileStems[i];
-        handle(source, &ui::ClickSource::Clicked, [stem] { ui::ShowFigureExplanation(stem); });
+    // A click on a result field runs the handler the design binds to that field.
+    for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
+        QLineEdit* field = this->*row.Field;
+        auto* source = field->findChild<ui::ClickSource*>(QString(), Qt::FindDirectChildrenOnly);
+        handle(source, &ui::ClickSource::Clicked,
+               [this, field, click = row.Click] { (this->*click)(field); });
     }
 }
 
