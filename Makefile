@@ -77,7 +77,9 @@ lint: deps
 # (armhf) with Debian's cross compilers and run under qemu-user through ctest. See "Architectures"
 # in the README.
 .PHONY: test-cross test-cross-arm64 test-cross-armhf
-test-cross: test-cross-arm64 test-cross-armhf
+# Both run even when the first fails (-k), so one report covers both architectures.
+test-cross:
+	@$(MAKE) --no-print-directory -k test-cross-arm64 test-cross-armhf
 test-cross-arm64: CROSS_TRIPLET = aarch64-linux-gnu
 test-cross-armhf: CROSS_TRIPLET = arm-linux-gnueabihf
 test-cross-arm64 test-cross-armhf: test-cross-%: deps
