@@ -2,88 +2,91 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
 #include "wage/errors.h"
-
-static_assert(LDBL_MANT_DIG == 64, "the number texts need the x87 80-bit extended type");
+#include "wage/extended.h"
 
 namespace wage {
 namespace {
 
-using Extended = long double;
+// 10^k = 5^k x 2^k, and 5^k fits 64 bits up to k = 27: those powers are exact.
+constexpr Extended ExactPowerOfTen(int k) {
+    std::uint64_t fives = 1;
+    for (int i = 0; i < k; ++i) fives *= 5;
+    return ScaledSignificand(fives, k);
+}
 
 // Nearest extended values of the powers of ten; exact up to 10^27.
 constexpr std::array<Extended, 32> SmallPowers = {
-    1e0L,
-    1e1L,
-    1e2L,
-    1e3L,
-    1e4L,
-    1e5L,
-    1e6L,
-    1e7L,
-    1e8L,
-    1e9L,
-    1e10L,
-    1e11L,
-    1e12L,
-    1e13L,
-    1e14L,
-    1e15L,
-    1e16L,
-    1e17L,
-    1e18L,
-    1e19L,
-    1e20L,
-    1e21L,
-    1e22L,
-    1e23L,
-    1e24L,
-    1e25L,
-    1e26L,
-    1e27L,
-    0x813F3978F8940984p+30L,  // 10^28
-    0xA18F07D736B90BE5p+33L,  // 10^29
-    0xC9F2C9CD04674EDFp+36L,  // 10^30
-    0xFC6F7C4045812296p+39L,  // 10^31
+    ExactPowerOfTen(0),
+    ExactPowerOfTen(1),
+    ExactPowerOfTen(2),
+    ExactPowerOfTen(3),
+    ExactPowerOfTen(4),
+    ExactPowerOfTen(5),
+    ExactPowerOfTen(6),
+    ExactPowerOfTen(7),
+    ExactPowerOfTen(8),
+    ExactPowerOfTen(9),
+    ExactPowerOfTen(10),
+    ExactPowerOfTen(11),
+    ExactPowerOfTen(12),
+    ExactPowerOfTen(13),
+    ExactPowerOfTen(14),
+    ExactPowerOfTen(15),
+    ExactPowerOfTen(16),
+    ExactPowerOfTen(17),
+    ExactPowerOfTen(18),
+    ExactPowerOfTen(19),
+    ExactPowerOfTen(20),
+    ExactPowerOfTen(21),
+    ExactPowerOfTen(22),
+    ExactPowerOfTen(23),
+    ExactPowerOfTen(24),
+    ExactPowerOfTen(25),
+    ExactPowerOfTen(26),
+    ExactPowerOfTen(27),
+    ScaledSignificand(0x813F3978F8940984, 30),  // 10^28
+    ScaledSignificand(0xA18F07D736B90BE5, 33),  // 10^29
+    ScaledSignificand(0xC9F2C9CD04674EDF, 36),  // 10^30
+    ScaledSignificand(0xFC6F7C4045812296, 39),  // 10^31
 };
 
 // 10^(32 k) for k = 1 ... 15.
 constexpr std::array<Extended, 16> MediumPowers = {
-    1.0L,
-    0x9DC5ADA82B70B59Ep+43L,
-    0xC2781F49FFCFA6D5p+149L,
-    0xEFB3AB16C59B14A3p+255L,
-    0x93BA47C980E98CE0p+362L,
-    0xB616A12B7FE617AAp+468L,
-    0xE070F78D3927556Bp+574L,
-    0x8A5296FFE33CC930p+681L,
-    0xAA7EEBFB9DF9DE8Ep+787L,
-    0xD226FC195C6A2F8Cp+893L,
-    0x81842F29F2CCE376p+1000L,
-    0x9FA42700DB900AD2p+1106L,
-    0xC4C5E310AEF8AA17p+1212L,
-    0xF28A9C07E9B09C59p+1318L,
-    0x957A4AE1EBF7F3D4p+1425L,
-    0xB83ED8DC0795A262p+1531L,
+    ScaledSignificand(1, 0),
+    ScaledSignificand(0x9DC5ADA82B70B59E, 43),
+    ScaledSignificand(0xC2781F49FFCFA6D5, 149),
+    ScaledSignificand(0xEFB3AB16C59B14A3, 255),
+    ScaledSignificand(0x93BA47C980E98CE0, 362),
+    ScaledSignificand(0xB616A12B7FE617AA, 468),
+    ScaledSignificand(0xE070F78D3927556B, 574),
+    ScaledSignificand(0x8A5296FFE33CC930, 681),
+    ScaledSignificand(0xAA7EEBFB9DF9DE8E, 787),
+    ScaledSignificand(0xD226FC195C6A2F8C, 893),
+    ScaledSignificand(0x81842F29F2CCE376, 1000),
+    ScaledSignificand(0x9FA42700DB900AD2, 1106),
+    ScaledSignificand(0xC4C5E310AEF8AA17, 1212),
+    ScaledSignificand(0xF28A9C07E9B09C59, 1318),
+    ScaledSignificand(0x957A4AE1EBF7F3D4, 1425),
+    ScaledSignificand(0xB83ED8DC0795A262, 1531),
 };
 
 // 10^(512 k) for k = 1 ... 9.
 constexpr std::array<Extended, 10> LargePowers = {
-    1.0L,
-    0xE319A0AEA60E91C7p+1637L,
-    0xC976758681750C17p+3338L,
-    0xB2B8353B3993A7E4p+5039L,
-    0x9E8B3B5DC53D5DE5p+6740L,
-    0x8CA554C020A1F0A6p+8441L,
-    0xF9895D25D88B5A8Bp+10141L,
-    0xDD5DC8A2BF27F3F8p+11842L,
-    0xC46052028A20979Bp+13543L,
-    0xAE3511626ED559F0p+15244L,
+    ScaledSignificand(1, 0),
+    ScaledSignificand(0xE319A0AEA60E91C7, 1637),
+    ScaledSignificand(0xC976758681750C17, 3338),
+    ScaledSignificand(0xB2B8353B3993A7E4, 5039),
+    ScaledSignificand(0x9E8B3B5DC53D5DE5, 6740),
+    ScaledSignificand(0x8CA554C020A1F0A6, 8441),
+    ScaledSignificand(0xF9895D25D88B5A8B, 10141),
+    ScaledSignificand(0xDD5DC8A2BF27F3F8, 11842),
+    ScaledSignificand(0xC46052028A20979B, 13543),
+    ScaledSignificand(0xAE3511626ED559F0, 15244),
 };
 
 constexpr char16_t Blank = u' ';
@@ -118,12 +121,12 @@ public:
             return;
         }
         if (count_ == 19) {
-            rounded_ = static_cast<Extended>(exact_);
+            rounded_ = Extended(exact_);
             count_ = 20;
         }
         rounded_ = rounded_ * 10 + value;
     }
-    Extended Value() const { return count_ <= 19 ? static_cast<Extended>(exact_) : rounded_; }
+    Extended Value() const { return count_ <= 19 ? Extended(exact_) : rounded_; }
 
 private:
     std::uint64_t exact_ = 0;
@@ -133,10 +136,10 @@ private:
 
 // A real-number text read in one pass.
 struct RealText {
-    bool negative = false;
-    MantissaDigits mantissa;
-    std::ptrdiff_t fractionDigits = 0;
-    int exponent = 0;
+    bool Negative = false;
+    MantissaDigits Mantissa;
+    std::ptrdiff_t FractionDigits = 0;
+    int Exponent = 0;
 };
 
 // Reads the accepted form; returns false for any other text.
@@ -144,14 +147,14 @@ bool ReadRealText(std::u16string_view text, char16_t separator, RealText& out) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == Blank) ++i;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) out.negative = text[i++] == u'-';
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) out.Negative = text[i++] == u'-';
 
     const std::size_t mantissaStart = i;
-    for (; i < n && IsDigit(text[i]); ++i) out.mantissa.Add(text[i]);
+    for (; i < n && IsDigit(text[i]); ++i) out.Mantissa.Add(text[i]);
     if (i < n && text[i] == separator) {
         const std::size_t fractionStart = ++i;
-        for (; i < n && IsDigit(text[i]); ++i) out.mantissa.Add(text[i]);
-        out.fractionDigits = static_cast<std::ptrdiff_t>(i - fractionStart);
+        for (; i < n && IsDigit(text[i]); ++i) out.Mantissa.Add(text[i]);
+        out.FractionDigits = static_cast<std::ptrdiff_t>(i - fractionStart);
     }
     if (i == mantissaStart) return false;
 
@@ -166,7 +169,7 @@ bool ReadRealText(std::u16string_view text, char16_t separator, RealText& out) {
             if (exponent >= 500) return false;
             exponent = exponent * 10 + (text[i++] - u'0');
         }
-        out.exponent = negativeExponent ? -exponent : exponent;
+        out.Exponent = negativeExponent ? -exponent : exponent;
     }
 
     while (i < n && text[i] == Blank) ++i;
@@ -190,7 +193,7 @@ bool ReadRealText(std::u16string_view text, char16_t separator, RealText& out) {
 
 // N of the format: m scaled so that it has 18 integer digits, rounded to a whole number.
 Extended ScaledDigits(Extended magnitude, int decimalExponent) {
-    return std::rint(Scale(magnitude, 18 - decimalExponent));
+    return RoundToInteger(Scale(magnitude, 18 - decimalExponent));
 }
 
 int FloorDiv(int numerator, int denominator) {
@@ -227,25 +230,23 @@ private:
 
 }  // namespace
 
-long double ScaleByPowerOfTen(long double value, int power) { return Scale(value, power); }
+Extended ScaleByPowerOfTen(Extended value, int power) { return Scale(value, power); }
 
 double ParseReal(std::u16string_view text, char16_t decimalSeparator) {
     RealText parts;
     if (!ReadRealText(text, decimalSeparator, parts)) ThrowNotReal(text);
 
-    Extended value = parts.mantissa.Value();
-    if (std::isinf(value)) ThrowNotReal(text);
+    Extended value = parts.Mantissa.Value();
+    if (IsInfinite(value)) ThrowNotReal(text);
 
     // Beyond -5120 every scaling gives 0, so a longer fraction changes nothing.
     const int power =
-        static_cast<int>(std::max<std::ptrdiff_t>(parts.exponent - parts.fractionDigits, -5120));
+        static_cast<int>(std::max<std::ptrdiff_t>(parts.Exponent - parts.FractionDigits, -5120));
     value = Scale(value, power);
-    if (std::isinf(value)) ThrowNotReal(text);
-    if (parts.negative) value = -value;
+    if (IsInfinite(value)) ThrowNotReal(text);
+    if (parts.Negative) value = -value;
 
-    const double result = static_cast<double>(value);
-    if (std::isinf(result)) throw EOverflow();
-    return result;
+    return Narrow(value);  // EOverflow beyond the double range
 }
 
 std::int32_t ParseInteger(std::u16string_view text) {
@@ -295,27 +296,27 @@ std::u16string FormatReal(double value, char16_t decimalSeparator) {
     if (std::isnan(value)) return u"NAN";
     if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
 
-    const Extended magnitude = std::fabs(static_cast<Extended>(value));
+    const Extended magnitude = std::fabs(value);
     const int binaryExponent = std::ilogb(value);
     // 19728 / 65536 lies just below log10(2): E estimates the decimal exponent, so that
     // m = 0.d1d2... x 10^E; an estimate off by one is mended below.
     int decimalExponent = FloorDiv(binaryExponent * 19728, 65536) + 1;
 
     Extended scaled = ScaledDigits(magnitude, decimalExponent);
-    if (scaled < 1e17L) {
+    if (scaled < 1e17) {
         // For some tiny magnitudes the estimate is one too large, which would print a leading
         // zero and lose a digit.
         --decimalExponent;
         scaled = ScaledDigits(magnitude, decimalExponent);
     }
-    if (scaled >= 1e18L) {
-        scaled = std::rint(scaled / 10);
+    if (scaled >= 1e18) {
+        scaled = RoundToInteger(scaled / 10);
         ++decimalExponent;
     }
 
     // Cut the 18 digits to 15, rounding half up on the 16th digit.
-    // Already whole and below 10^18: no switch of the x87 rounding mode is needed.
-    std::uint64_t digits = static_cast<std::uint64_t>(std::llrint(scaled));
+    // Already whole and below 10^18.
+    auto digits = static_cast<std::uint64_t>(ToInt64(scaled));
     const unsigned sixteenth = static_cast<unsigned>((digits / 100) % 10);
     digits /= 1000;
     if (sixteenth >= 5) ++digits;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "wage/extended.h"
+
 namespace wage {
 
 // Reads a real number: blanks, sign, digits with `decimalSeparator`, an "E" exponent, blanks.
@@ -18,7 +20,7 @@ std::int32_t ParseInteger(std::u16string_view text);
 std::u16string FormatReal(double value, char16_t decimalSeparator);
 
 // Scales an extended value by 10^power, the way both directions of the conversion do.
-long double ScaleByPowerOfTen(long double value, int power);
+Extended ScaleByPowerOfTen(Extended value, int power);
 
 // UTF-16 to UTF-8 for messages; an unpaired surrogate becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);

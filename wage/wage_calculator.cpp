@@ -1,25 +1,20 @@
 #include "wage/wage_calculator.h"
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 
-#include "wage/errors.h"
-
-static_assert(LDBL_MANT_DIG == 64, "the payroll arithmetic needs the x87 80-bit extended type");
+#include "wage/extended.h"
 
 namespace wage {
 namespace {
 
-using Extended = long double;
-
-// The rates as the nearest extended values: 1.34, 0.15, 0.045 and 0.09 lie slightly above
-// their decimal values, 0.065 slightly below; that is what makes 10000 give 451, not 450.
-constexpr Extended SuperGrossFactor = 1.34L;
-constexpr Extended TaxRate = 0.15L;
-constexpr Extended EmployeeSocialRate = 0.045L;
-constexpr Extended EmployeeHealthRate = 0.065L;
-constexpr Extended EmployerSocialRate = 0.09L;
+// The rates as the nearest extended values, which the correctly rounded quotients are: 1.34,
+// 0.15, 0.045 and 0.09 lie slightly above their decimal values, 0.065 slightly below; that is
+// what makes 10000 give 451, not 450.
+const Extended SuperGrossFactor = Extended(134) / 100;
+const Extended TaxRate = Extended(15) / 100;
+const Extended EmployeeSocialRate = Extended(45) / 1000;
+const Extended EmployeeHealthRate = Extended(65) / 1000;
+const Extended EmployerSocialRate = Extended(9) / 100;
 constexpr float EmployerHealthRate = 0.25f;
 constexpr float RoundingOffset = 0.5f;
 constexpr float TaxBaseDivisor = 100.0f;
@@ -27,24 +22,11 @@ constexpr std::int64_t TaxBaseMultiplier = 100;
 constexpr double TaxpayerRelief = 2070;
 constexpr double SpouseRelief = 2070;
 
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowOverflow() { throw EOverflow(); }
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowInvalidOp() { throw EInvalidOp(); }
-
-// D(x): the figure as a double; beyond the double range is an overflow. Inlined, so that the
-// extended value stays in its register instead of a slow round trip through memory.
-[[gnu::always_inline]] inline double D(Extended x) {
-    const double narrowed = static_cast<double>(x);
-    if (std::isinf(narrowed) && !std::isinf(x)) ThrowOverflow();
-    return narrowed;
-}
+// D(x): the figure as a double; beyond the double range is an overflow.
+[[gnu::always_inline]] inline double D(Extended x) { return Narrow(x); }
 
 // R(x): the nearest integer, ties to even; beyond the signed 64-bit range is invalid.
-[[gnu::always_inline]] inline std::int64_t R(Extended x) {
-    const Extended whole = std::rint(x);
-    constexpr Extended Limit = 9223372036854775808.0L;  // 2^63
-    if (!(whole >= -Limit && whole < Limit)) ThrowInvalidOp();
-    return std::llrint(whole);  // already whole: no switch of the x87 rounding mode
-}
+[[gnu::always_inline]] inline std::int64_t R(Extended x) { return ToInt64(x); }
 
 }  // namespace
 
@@ -58,15 +40,15 @@ WageBreakdown CalculateWage(const WageInputs& inputs,
     receiver(WageFigure::SuperGrossWage, b.SuperGrossWage);
 
     b.TaxBase =
-        D(R(Extended{b.SuperGrossWage} / TaxBaseDivisor + RoundingOffset) * TaxBaseMultiplier);
+        D(R(Extended(b.SuperGrossWage) / TaxBaseDivisor + RoundingOffset) * TaxBaseMultiplier);
     receiver(WageFigure::TaxBase, b.TaxBase);
 
     b.TaxBeforeRelief = D(TaxRate * b.TaxBase);
     receiver(WageFigure::TaxBeforeRelief, b.TaxBeforeRelief);
 
-    double tax = D(b.TaxBeforeRelief - Extended{TaxpayerRelief});
+    double tax = D(b.TaxBeforeRelief - Extended(TaxpayerRelief));
     tax = D(tax - static_cast<Extended>(inputs.ChildCount) * inputs.ChildRelief);
-    if (inputs.SpouseClaimed) tax = D(tax - Extended{SpouseRelief});
+    if (inputs.SpouseClaimed) tax = D(tax - Extended(SpouseRelief));
     if (tax < 0) tax = 0;
     b.TaxAfterRelief = tax;
     receiver(WageFigure::TaxAfterRelief, b.TaxAfterRelief);
@@ -86,11 +68,11 @@ WageBreakdown CalculateWage(const WageInputs& inputs,
     b.EmployerHealth = D(EmployerHealthRate * gross);
     receiver(WageFigure::EmployerHealth, b.EmployerHealth);
 
-    b.EmployerCost = D(Extended{b.NetWage} + b.EmployerSocial + b.EmployerHealth +
+    b.EmployerCost = D(Extended(b.NetWage) + b.EmployerSocial + b.EmployerHealth +
                        b.TaxAfterRelief + b.EmployeeSocial + b.EmployeeHealth);
     receiver(WageFigure::EmployerCost, b.EmployerCost);
 
-    b.StateLevy = D(Extended{b.TaxAfterRelief} + b.EmployeeSocial + b.EmployeeHealth +
+    b.StateLevy = D(Extended(b.TaxAfterRelief) + b.EmployeeSocial + b.EmployeeHealth +
                     b.EmployerSocial + b.EmployerHealth);
     receiver(WageFigure::StateLevy, b.StateLevy);
 

@@ -203,7 +203,37 @@ INSTANTIATE_TEST_SUITE_P(
                                    {u"13401", u"13500", u"2025", u"0", u"451", u"651", u"8898,5",
                                     u"900,045", u"2500,125", u"13400,67", u"4502,17"}}));
 
+struct PowerOfTen {
+    int power;
+    wage::ExtendedBits bits;  // of the nearest extended value
+};
+
 TEST(NumberText, PowersOfTenAreTheNearestExtendedValues) {
+    const PowerOfTen powers[] = {
+        {27, {0x4058, 0xCECB8F27F4200F3A}},
+        {28, {0x405C, 0x813F3978F8940984}},
+        {31, {0x4065, 0xFC6F7C4045812296}},
+        {32, {0x4069, 0x9DC5ADA82B70B59E}},
+        {64, {0x40D3, 0xC2781F49FFCFA6D5}},
+        {480, {0x4639, 0xB83ED8DC0795A262}},
+        {512, {0x46A3, 0xE319A0AEA60E91C7}},
+        {1024, {0x4D48, 0xC976758681750C17}},
+        {4608, {0x7BCA, 0xAE3511626ED559F0}},
+        // 10^545 is 10^1 x 10^32 x 10^512, three rounded multiplications: one above the nearest
+        // value, which ends in ...B3.
+        {545, {0x4711, 0xAEF3996593F8DAB4}},
+    };
+    for (const auto& [power, bits] : powers) {
+        const wage::ExtendedBits actual = wage::BitsOf(wage::ScaleByPowerOfTen(1, power));
+        EXPECT_EQ(actual.SignAndExponent, bits.SignAndExponent) << power;
+        EXPECT_EQ(actual.Significand, bits.Significand) << power;
+    }
+    EXPECT_EQ(wage::ScaleByPowerOfTen(5, -5120), 0);
+    EXPECT_EQ(wage::ScaleByPowerOfTen(5, 0), 5);
+}
+
+#if defined(WAGE_HARDWARE_EXTENDED)
+TEST(NumberText, PowersOfTenMatchTheCompilersDecimalLiterals) {
     // The compiler rounds decimal literals correctly, so they make an independent reference.
     const std::pair<int, long double> powers[] = {{27, 1e27L},   {28, 1e28L},     {31, 1e31L},
                                                   {32, 1e32L},   {64, 1e64L},     {480, 1e480L},
@@ -211,10 +241,8 @@ TEST(NumberText, PowersOfTenAreTheNearestExtendedValues) {
     for (const auto& [power, expected] : powers) {
         EXPECT_EQ(wage::ScaleByPowerOfTen(1.0L, power), expected) << power;
     }
-    EXPECT_EQ(wage::ScaleByPowerOfTen(5.0L, -5120), 0.0L);
-    EXPECT_EQ(wage::ScaleByPowerOfTen(5.0L, 0), 5.0L);
-    // 10^545 is 10^1 x 10^32 x 10^512, three rounded multiplications.
     EXPECT_EQ(wage::ScaleByPowerOfTen(1.0L, 545), 1e1L * 1e32L * 1e512L);
 }
+#endif
 
 }  // namespace

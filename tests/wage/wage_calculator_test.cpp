@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -166,23 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {26800, 26800, 4020}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct ExtendedBits {
-    std::uint16_t signAndExponent;
-    std::uint64_t significand;
-};
-
-ExtendedBits BitsOf(long double value) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &value, sizeof value);
-    ExtendedBits bits{};
-    std::memcpy(&bits.significand, bytes, 8);
-    std::memcpy(&bits.signAndExponent, bytes + 8, 2);
-    return bits;
-}
-
 TEST(NetWage, RatesHaveTheirExtendedBitPatterns) {
     const wage::ExtendedRates rates = wage::CalculationRates();
-    const std::pair<long double, ExtendedBits> expected[] = {
+    const std::pair<wage::Extended, wage::ExtendedBits> expected[] = {
         {rates.SuperGrossFactor, {0x3FFF, 0xAB851EB851EB851FULL}},
         {rates.TaxRate, {0x3FFC, 0x999999999999999AULL}},
         {rates.EmployeeSocialRate, {0x3FFA, 0xB851EB851EB851ECULL}},
@@ -190,9 +175,9 @@ TEST(NetWage, RatesHaveTheirExtendedBitPatterns) {
         {rates.EmployerSocialRate, {0x3FFB, 0xB851EB851EB851ECULL}},
     };
     for (const auto& [value, bits] : expected) {
-        const ExtendedBits actual = BitsOf(value);
-        EXPECT_EQ(actual.signAndExponent, bits.signAndExponent);
-        EXPECT_EQ(actual.significand, bits.significand);
+        const wage::ExtendedBits actual = wage::BitsOf(value);
+        EXPECT_EQ(actual.SignAndExponent, bits.SignAndExponent);
+        EXPECT_EQ(actual.Significand, bits.Significand);
     }
 }
 
