@@ -29,6 +29,8 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bench/wage_bench
+	@if [ -x $(BUILD_DIR)/bench/wage_bench_soft ]; then \
+	    $(BUILD_DIR)/bench/wage_bench_soft --benchmark_filter=CalculateWage; fi
 	@$(BUILD_DIR)/bench/startup_bench
 
 clean:

@@ -73,6 +73,13 @@ void BM_ToChars(benchmark::State& state) {
 }
 BENCHMARK(BM_ToChars);
 
+// Which extended arithmetic the core was built on.
+#if defined(WAGE_HARDWARE_EXTENDED)
+constexpr const char* Arithmetic = "";
+#else
+constexpr const char* Arithmetic = " (software extended arithmetic)";
+#endif
+
 // The console table, then the ratios of CPU time per call (CPU time, as other processes may
 // share the machine).
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -92,7 +99,8 @@ public:
         PrintRatio("ParseReal", "std::from_chars", "BM_ParseReal", "BM_FromChars");
         PrintRatio("FormatReal", "std::to_chars", "BM_FormatReal", "BM_ToChars");
         if (const double calculation = Nanoseconds("BM_CalculateWage"); calculation > 0) {
-            std::printf("CalculateWage: %.1f ns per call (aim: under 100 ns)\n", calculation);
+            std::printf("CalculateWage%s: %.1f ns per call (aim: under 100 ns)\n", Arithmetic,
+                        calculation);
         }
     }
 

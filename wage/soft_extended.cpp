@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -37,6 +36,11 @@ U128 RoundShiftRight(U128 value, int count) {
     const U128 half = U128(1) << (count - 1);
     const bool odd = (Low(kept) & 1) != 0;
     return dropped > half || (dropped == half && odd) ? kept + 1 : kept;
+}
+
+// 2^power as a double, for a power from -1022 to 1023.
+double DoublePowerOfTwo(int power) {
+    return std::bit_cast<double>(static_cast<std::uint64_t>(power + 1023) << 52);
 }
 
 }  // namespace
@@ -259,8 +263,13 @@ double Extended::ToDouble() const {
     int dropped = 64 - 53;
     if (exponent_ < -1022) dropped += std::min(-1022 - exponent_, 65);
     const std::uint64_t kept = Low(RoundShiftRight(U128(significand_), dropped));
-    // kept has at most 54 bits: exact as a double, and so is its scaling unless it overflows.
-    return sign * std::ldexp(static_cast<double>(kept), exponent_ - 63 + dropped);
+    // kept has at most 54 bits, so it is exact as a double, and so is each scaling by a power of
+    // two below: the result is representable (or beyond the largest double, an infinity).
+    if (kept == 0) return sign * 0.0;
+    const int power = exponent_ - 63 + dropped;  // at least -1074 for a nonzero kept
+    const double whole = sign * static_cast<double>(kept);
+    if (power >= -1022) return whole * DoublePowerOfTwo(power);
+    return whole * DoublePowerOfTwo(power + 64) * DoublePowerOfTwo(-64);
 }
 
 Extended Extended::RoundToInteger() const {

@@ -9,6 +9,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 namespace wage::soft {
 
@@ -21,12 +22,12 @@ public:
 
     constexpr Extended() = default;  // +0
 
-    // Exact conversions.
-    Extended(double value);  // NOLINT(google-explicit-constructor): widens like a number
-    Extended(float value);   // NOLINT(google-explicit-constructor)
+    // Exact conversions, implicit like the widening of a built-in number, so that the payroll
+    // expressions read the same on either arithmetic.
+    Extended(double value);
+    Extended(float value);
     template <std::integral Integer>
-    constexpr Extended(Integer value)  // NOLINT(google-explicit-constructor)
-    {
+    constexpr Extended(Integer value) {
         if constexpr (std::is_signed_v<Integer>) {
             const auto wide = static_cast<std::int64_t>(value);
             // -2^63 has no positive counterpart: take the magnitude in unsigned arithmetic.

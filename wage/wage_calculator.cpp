@@ -40,15 +40,15 @@ WageBreakdown CalculateWage(const WageInputs& inputs,
     receiver(WageFigure::SuperGrossWage, b.SuperGrossWage);
 
     b.TaxBase =
-        D(R(Extended(b.SuperGrossWage) / TaxBaseDivisor + RoundingOffset) * TaxBaseMultiplier);
+        D(R(Extended{b.SuperGrossWage} / TaxBaseDivisor + RoundingOffset) * TaxBaseMultiplier);
     receiver(WageFigure::TaxBase, b.TaxBase);
 
     b.TaxBeforeRelief = D(TaxRate * b.TaxBase);
     receiver(WageFigure::TaxBeforeRelief, b.TaxBeforeRelief);
 
-    double tax = D(b.TaxBeforeRelief - Extended(TaxpayerRelief));
+    double tax = D(b.TaxBeforeRelief - Extended{TaxpayerRelief});
     tax = D(tax - static_cast<Extended>(inputs.ChildCount) * inputs.ChildRelief);
-    if (inputs.SpouseClaimed) tax = D(tax - Extended(SpouseRelief));
+    if (inputs.SpouseClaimed) tax = D(tax - Extended{SpouseRelief});
     if (tax < 0) tax = 0;
     b.TaxAfterRelief = tax;
     receiver(WageFigure::TaxAfterRelief, b.TaxAfterRelief);
@@ -68,11 +68,11 @@ WageBreakdown CalculateWage(const WageInputs& inputs,
     b.EmployerHealth = D(EmployerHealthRate * gross);
     receiver(WageFigure::EmployerHealth, b.EmployerHealth);
 
-    b.EmployerCost = D(Extended(b.NetWage) + b.EmployerSocial + b.EmployerHealth +
+    b.EmployerCost = D(Extended{b.NetWage} + b.EmployerSocial + b.EmployerHealth +
                        b.TaxAfterRelief + b.EmployeeSocial + b.EmployeeHealth);
     receiver(WageFigure::EmployerCost, b.EmployerCost);
 
-    b.StateLevy = D(Extended(b.TaxAfterRelief) + b.EmployeeSocial + b.EmployeeHealth +
+    b.StateLevy = D(Extended{b.TaxAfterRelief} + b.EmployeeSocial + b.EmployeeHealth +
                     b.EmployerSocial + b.EmployerHealth);
     receiver(WageFigure::StateLevy, b.StateLevy);
 

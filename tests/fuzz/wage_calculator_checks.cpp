@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "tests/fuzz/outcome.h"
+#include "wage/errors.h"
+#include "wage/extended.h"
 
 namespace fuzz {
 namespace {
 
+using wage::Extended;
 using wage::WageBreakdown;
 using wage::WageFigure;
 
@@ -28,11 +31,11 @@ std::string Describe(const wage::WageInputs& in) {
 }
 
 // Whole crowns from R(rate x gross + 0.5) lie between the product and one crown above it.
-void RequireWholeCrownsOf(long double product, double figure, const std::string& what) {
+void RequireWholeCrownsOf(Extended product, double figure, const std::string& what) {
     if (std::fabs(figure) >= ExactLimit) return;
     Require(IsWhole(figure), what + " is not whole crowns");
-    const long double above = figure - product;
-    Require(above >= -1e-6L && above <= 1 + 1e-6L,
+    const Extended above = figure - product;
+    Require(above >= -1e-6 && above <= 1 + 1e-6,
             what + " is not the product raised to whole crowns");
 }
 
@@ -47,10 +50,14 @@ void CheckDomain(const wage::WageInputs& in, const Outcome<WageBreakdown>& outco
     if (tooLarge) return;
 
     // The child relief is the one product that can leave the double range.
-    const auto afterTaxpayer = static_cast<double>(figures[2] - 2070.0L);
-    const long double afterChildren =
-        afterTaxpayer - static_cast<long double>(in.ChildCount) * in.ChildRelief;
-    const bool overflows = std::isinf(static_cast<double>(afterChildren));
+    const double afterTaxpayer = wage::Narrow(figures[2] - Extended(2070));
+    const Extended afterChildren = afterTaxpayer - Extended(in.ChildCount) * in.ChildRelief;
+    bool overflows = false;
+    try {
+        wage::Narrow(afterChildren);
+    } catch (const wage::EOverflow&) {
+        overflows = true;
+    }
     Require((outcome.ending == Ending::Overflow) == overflows,
             input + (overflows ? ": a child relief beyond the double range did not overflow"
                                : ": overflowed within the double range"));
@@ -59,10 +66,14 @@ void CheckDomain(const wage::WageInputs& in, const Outcome<WageBreakdown>& outco
     const WageBreakdown& b = outcome.value;
     for (const double figure : figures)
         Require(std::isfinite(figure), input + ": a figure is not finite");
-    const long double gross = in.GrossWage;
-    RequireWholeCrownsOf(1.34L * gross, b.SuperGrossWage, input + ": the super-gross wage");
-    RequireWholeCrownsOf(0.045L * gross, b.EmployeeSocial, input + ": the employee's social");
-    RequireWholeCrownsOf(0.065L * gross, b.EmployeeHealth, input + ": the employee's health");
+    const Extended gross = in.GrossWage;
+    const wage::ExtendedRates rates = wage::CalculationRates();
+    RequireWholeCrownsOf(rates.SuperGrossFactor * gross, b.SuperGrossWage,
+                         input + ": the super-gross wage");
+    RequireWholeCrownsOf(rates.EmployeeSocialRate * gross, b.EmployeeSocial,
+                         input + ": the employee's social");
+    RequireWholeCrownsOf(rates.EmployeeHealthRate * gross, b.EmployeeHealth,
+                         input + ": the employee's health");
     if (std::fabs(b.TaxBase) < ExactLimit) {
         Require(std::fmod(b.TaxBase, 100) == 0, input + ": the tax base is not whole hundreds");
         const double raise = b.TaxBase - b.SuperGrossWage;
