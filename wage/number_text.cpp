@@ -12,48 +12,21 @@
 namespace wage {
 namespace {
 
-// 10^k = 5^k x 2^k, and 5^k fits 64 bits up to k = 27: those powers are exact.
-constexpr Extended ExactPowerOfTen(int k) {
+// Nearest extended values of the powers of ten; exact up to 10^27, as 10^k = 5^k x 2^k and 5^k
+// fits 64 bits up to k = 27.
+constexpr std::array<Extended, 32> SmallPowers = [] {
+    std::array<Extended, 32> powers{};
     std::uint64_t fives = 1;
-    for (int i = 0; i < k; ++i) fives *= 5;
-    return ScaledSignificand(fives, k);
-}
-
-// Nearest extended values of the powers of ten; exact up to 10^27.
-constexpr std::array<Extended, 32> SmallPowers = {
-    ExactPowerOfTen(0),
-    ExactPowerOfTen(1),
-    ExactPowerOfTen(2),
-    ExactPowerOfTen(3),
-    ExactPowerOfTen(4),
-    ExactPowerOfTen(5),
-    ExactPowerOfTen(6),
-    ExactPowerOfTen(7),
-    ExactPowerOfTen(8),
-    ExactPowerOfTen(9),
-    ExactPowerOfTen(10),
-    ExactPowerOfTen(11),
-    ExactPowerOfTen(12),
-    ExactPowerOfTen(13),
-    ExactPowerOfTen(14),
-    ExactPowerOfTen(15),
-    ExactPowerOfTen(16),
-    ExactPowerOfTen(17),
-    ExactPowerOfTen(18),
-    ExactPowerOfTen(19),
-    ExactPowerOfTen(20),
-    ExactPowerOfTen(21),
-    ExactPowerOfTen(22),
-    ExactPowerOfTen(23),
-    ExactPowerOfTen(24),
-    ExactPowerOfTen(25),
-    ExactPowerOfTen(26),
-    ExactPowerOfTen(27),
-    ScaledSignificand(0x813F3978F8940984, 30),  // 10^28
-    ScaledSignificand(0xA18F07D736B90BE5, 33),  // 10^29
-    ScaledSignificand(0xC9F2C9CD04674EDF, 36),  // 10^30
-    ScaledSignificand(0xFC6F7C4045812296, 39),  // 10^31
-};
+    for (int k = 0; k <= 27; ++k) {
+        powers[k] = ScaledSignificand(fives, k);
+        fives *= 5;
+    }
+    powers[28] = ScaledSignificand(0x813F3978F8940984, 30);
+    powers[29] = ScaledSignificand(0xA18F07D736B90BE5, 33);
+    powers[30] = ScaledSignificand(0xC9F2C9CD04674EDF, 36);
+    powers[31] = ScaledSignificand(0xFC6F7C4045812296, 39);
+    return powers;
+}();
 
 // 10^(32 k) for k = 1 ... 15.
 constexpr std::array<Extended, 16> MediumPowers = {
