@@ -151,25 +151,23 @@ struct Arithmetic {
         return Round(negative, exponent, quotient);
     }
 
+    // Orders |a| and |b|: zero below the finite values, the finite values below infinity.
+    static std::partial_ordering CompareMagnitudes(Extended a, Extended b) {
+        if (a.kind_ != b.kind_) return a.kind_ <=> b.kind_;
+        if (a.kind_ != Kind::Finite) return std::partial_ordering::equivalent;
+        if (a.exponent_ != b.exponent_) return a.exponent_ <=> b.exponent_;
+        return a.significand_ <=> b.significand_;
+    }
+
     static std::partial_ordering Compare(Extended a, Extended b) {
         if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
-        const bool aZero = a.kind_ == Kind::Zero, bZero = b.kind_ == Kind::Zero;
-        if (aZero && bZero) return std::partial_ordering::equivalent;
-        const bool aNegative = a.negative_ && !aZero, bNegative = b.negative_ && !bZero;
+        // A zero counts as positive, so that -0 equals +0.
+        const bool aNegative = a.negative_ && a.kind_ != Kind::Zero;
+        const bool bNegative = b.negative_ && b.kind_ != Kind::Zero;
         if (aNegative != bNegative) {
             return aNegative ? std::partial_ordering::less : std::partial_ordering::greater;
         }
-        // Same sign: order the magnitudes, zero < finite < infinity, then flip for negatives.
-        const auto rank = [](Extended x) { return static_cast<int>(x.kind_); };
-        std::partial_ordering magnitude = std::partial_ordering::equivalent;
-        if (rank(a) != rank(b)) {
-            magnitude =
-                rank(a) < rank(b) ? std::partial_ordering::less : std::partial_ordering::greater;
-        } else if (a.kind_ == Kind::Finite) {
-            if (MagnitudeBelow(a, b)) magnitude = std::partial_ordering::less;
-            if (MagnitudeBelow(b, a)) magnitude = std::partial_ordering::greater;
-        }
-        return aNegative ? 0 <=> magnitude : magnitude;
+        return aNegative ? CompareMagnitudes(b, a) : CompareMagnitudes(a, b);
     }
 };
 

@@ -24,15 +24,17 @@ public:
 
     // Exact conversions, implicit like the widening of a built-in number, so that the payroll
     // expressions read the same on either arithmetic.
+    // cppcheck-suppress noExplicitConstructor
     Extended(double value);
+    // cppcheck-suppress noExplicitConstructor
     Extended(float value);
     template <std::integral Integer>
+    // cppcheck-suppress noExplicitConstructor
     constexpr Extended(Integer value) {
         if constexpr (std::is_signed_v<Integer>) {
-            const auto wide = static_cast<std::int64_t>(value);
             // -2^63 has no positive counterpart: take the magnitude in unsigned arithmetic.
-            const auto bits = static_cast<std::uint64_t>(wide);
-            *this = Extended(wide < 0, wide < 0 ? 0 - bits : bits, 0);
+            const auto bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+            *this = value < 0 ? Extended(true, 0 - bits, 0) : Extended(false, bits, 0);
         } else {
             *this = Extended(false, static_cast<std::uint64_t>(value), 0);
         }
@@ -72,9 +74,10 @@ public:
     }
     // Unordered when either is a NaN; -0 equals +0.
     friend std::partial_ordering operator<=>(Extended a, Extended b);
-    friend bool operator==(Extended a, Extended b) { return (a <=> b) == 0; }
+    friend bool operator==(Extended a, Extended b) { return std::is_eq(a <=> b); }
 
 private:
+    // In the order of magnitude, the NaN aside.
     enum class Kind : std::uint8_t { Zero, Finite, Infinity, NaN };
 
     // (-1)^negative x significand x 2^powerOfTwo, which must be exact in 64 bits.

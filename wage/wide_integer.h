@@ -15,7 +15,9 @@ namespace wage::soft {
 class PortableU128 {
 public:
     constexpr PortableU128() = default;
-    constexpr PortableU128(std::uint64_t low) : low_(low) {}  // NOLINT: widens like an integer
+    // Implicit, as the widening of a built-in integer is.
+    // cppcheck-suppress noExplicitConstructor
+    constexpr PortableU128(std::uint64_t low) : low_(low) {}
     constexpr PortableU128(std::uint64_t high, std::uint64_t low) : high_(high), low_(low) {}
 
     constexpr std::uint64_t High() const { return high_; }
