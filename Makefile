@@ -76,3 +76,18 @@ lint: deps
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 	@./scripts/lint $(BUILD_DIR) $(JOBS)
+
+# The calculation core and its tests (no Qt) cross-built for 64-bit ARM (arm64) and 32-bit ARM
+# (armhf) with Debian's cross compilers and run under qemu-user through ctest. See "Architectures"
+# in the README.
+.PHONY: test-cross test-cross-arm64 test-cross-armhf
+# Both run even when the first fails (-k), so one report covers both architectures.
+test-cross:
+	@$(MAKE) --no-print-directory -k test-cross-arm64 test-cross-armhf
+test-cross-arm64: CROSS_TRIPLET = aarch64-linux-gnu
+test-cross-armhf: CROSS_TRIPLET = arm-linux-gnueabihf
+test-cross-arm64 test-cross-armhf: test-cross-%: deps
+	@cmake -S tests/cross -B build-cross-$* $(CMAKE_FLAGS) \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/$(CROSS_TRIPLET).cmake >/dev/null
+	@cmake --build build-cross-$* -j$(JOBS)
+	@cd build-cross-$* && ctest --output-on-failure -j$(JOBS)
