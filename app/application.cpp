@@ -1,6 +1,8 @@
 #include "app/application.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <exception>
 
@@ -25,10 +27,18 @@ public:
     }
 };
 
+// Read by the toolkit's own PNG decoder: a reader left to guess the format would load every
+// image plugin (SVG, JPEG, GIF, ...) only to ask each of them about PNG.
+QPixmap PngPixmap(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon WindowIcon() {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/16x16/apps/cista-mzda.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/32x32/apps/cista-mzda.png"), QSize(32, 32));
+    icon.addPixmap(PngPixmap(QStringLiteral(":/icons/16x16/apps/cista-mzda.png")));
+    icon.addPixmap(PngPixmap(QStringLiteral(":/icons/32x32/apps/cista-mzda.png")));
     return icon;
 }
 

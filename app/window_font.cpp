@@ -41,6 +41,8 @@ QByteArray WithWindowsLineMetrics(QByteArray font) {
 }
 
 void EnsureTahoma() {
+    // Asking fills the font database from fontconfig now; the first control with text would do
+    // so anyway, so start-up pays for it once either way.
     if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return;
     // Only the regular face: Wine's bold face looks hardly heavier at 8 points, while Qt's
     // emboldened regular face reads as clearly bold.

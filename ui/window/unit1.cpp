@@ -75,8 +75,10 @@ void MakeBold(QWidget* control) {
     QFont font = control->font();
     font.setBold(true);
     control->setFont(font);
-    if (auto* label = qobject_cast<QLabel*>(control)) label->adjustSize();
 }
+
+// A caption in bold, for the label builder.
+constexpr bool BoldCaption = true;
 
 template <typename Control>
 Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
@@ -114,11 +116,13 @@ void TForm1::CreateControls() {
         field->setText(QString::fromUtf8(text));
         return field;
     };
-    // A label's size is fitted to its caption in the face actually used (bold set later refits).
+    // A label's size is fitted to its caption in the face actually used; a bold caption is made
+    // bold first, so that its text is laid out once.
     const auto label = [this](const char* name, const char* caption, int left, int top,
-                              QWidget* buddy) {
+                              QWidget* buddy, bool bold = false) {
         auto* control = new QLabel(QString::fromUtf8(caption), this);
         control->setObjectName(QString::fromLatin1(name));
+        if (bold) MakeBold(control);
         control->move(left, top);
         control->adjustSize();
         if (buddy) control->setBuddy(buddy);
@@ -169,18 +173,15 @@ void TForm1::CreateControls() {
     Label5 = label("Label5", "Základ daně", 8, 202, Edit4);
     Label4 = label("Label4", "Daň bez slev", 8, 248, Edit5);
     Label6 = label("Label6", "Daň se slevami", 8, 294, Edit6);
-    Label3 = label("Label3", "Zaměstnanec", 8, 355, nullptr);
-    MakeBold(Label3);
+    Label3 = label("Label3", "Zaměstnanec", 8, 355, nullptr, BoldCaption);
     Label8 = label("Label8", "Sociální pojištění", 8, 376, Edit7);
     Label9 = label("Label9", "Zdravotní pojištění", 8, 424, Edit8);
     Label10 = label("Label10", "Čistá mzda", 8, 472, Edit9);
-    Label11 = label("Label11", "Zaměstnavatel", 168, 355, nullptr);
-    MakeBold(Label11);
+    Label11 = label("Label11", "Zaměstnavatel", 168, 355, nullptr, BoldCaption);
     Label12 = label("Label12", "Sociální pojištění", 168, 376, Edit10);
     Label13 = label("Label13", "Zdravotní pojištění", 168, 424, Edit11);
     Label15 = label("Label15", "Náklady zaměstnavatele", 172, 469, Edit12);
-    Label14 = label("Label14", "Odvod státu", 35, 531, Edit13);
-    MakeBold(Label14);
+    Label14 = label("Label14", "Odvod státu", 35, 531, Edit13, BoldCaption);
     SetTextColor(Label14, QPalette::WindowText, Qt::red);
 
     // The panel and the row under it. A focused button runs on Enter or Space; there is no
