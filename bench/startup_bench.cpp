@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     std::printf("%-14s %10s %14s\n", "", "time [ms]", "peak RSS [MiB]");
     std::printf("%-14s %10.1f %14.1f\n", "cista-mzda", programTime, programPeak);
     std::printf("%-14s %10.1f %14.1f\n", "bare window", bareTime, barePeak);
-    std::printf("%-14s %9.2fx %13.2fx   (aim: at most 1.30x)\n", "ratio", programTime / bareTime,
+    std::printf("%-14s %9.2fx %13.2fx   (aim: at most 1.15x)\n", "ratio", programTime / bareTime,
                 programPeak / barePeak);
     return 0;
 }
