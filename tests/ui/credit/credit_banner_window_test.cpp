@@ -24,6 +24,10 @@ protected:
         CreditIndex = 0;
     }
 
+    // For a test that counts its ticks while events are processed: the running timer would add
+    // its own whenever a tenth of a second has passed, as it may on a slow (sanitized) build.
+    void StopRealTicks() const { form_->Timer1->stop(); }
+
     void Tick(int times) const {
         for (int i = 0; i < times; ++i) form_->Timer1Timer(form_->Timer1);
     }
@@ -104,6 +108,7 @@ TEST_F(CreditBannerWindowTest, ResizeWipesTheLineWhichThenBuildsUpAtItsNewPlace)
 }
 
 TEST_F(CreditBannerWindowTest, UnseenTicksKeepNoCharacterButMoveTheLineOn) {
+    StopRealTicks();
     const std::array<std::pair<const char*, void (*)(QWidget*)>, 2> waysOutOfSight{{
         {"hidden", [](QWidget* window) { window->hide(); }},
         {"minimised", [](QWidget* window) { window->setWindowState(Qt::WindowMinimized); }},
@@ -125,6 +130,7 @@ TEST_F(CreditBannerWindowTest, UnseenTicksKeepNoCharacterButMoveTheLineOn) {
 }
 
 TEST_F(CreditBannerWindowTest, RestoreWipesTheLineWhichComesBackOneCharacterATick) {
+    StopRealTicks();
     Tick(CreditLength);
     ASSERT_EQ(line_->Cells().Cells().size(), static_cast<size_t>(CreditLength));
 
