@@ -39,8 +39,8 @@ public:
 
     static void ApplyClassicColors() {
         const QPalette classic = ClassicPalette();
-        if (!IsClassic(QApplication::palette())) QApplication::setPalette(classic);
-        if (!IsClassic(QToolTip::palette())) QToolTip::setPalette(classic);
+        if (!IsSameAs(QApplication::palette(), classic)) QApplication::setPalette(classic);
+        if (!IsSameAs(QToolTip::palette(), classic)) QToolTip::setPalette(classic);
     }
 
 protected:
@@ -54,8 +54,7 @@ protected:
 
 private:
     // Equal colours and every role pinned, so a theme cannot fill any role in.
-    static bool IsClassic(const QPalette& palette) {
-        const QPalette classic = ClassicPalette();
+    static bool IsSameAs(const QPalette& palette, const QPalette& classic) {
         return palette == classic && palette.resolveMask() == classic.resolveMask();
     }
 

@@ -26,6 +26,8 @@ namespace wage {
 struct ExtendedBits {
     std::uint16_t SignAndExponent;
     std::uint64_t Significand;
+
+    bool operator==(const ExtendedBits&) const = default;
 };
 
 // Throw EOverflow and EInvalidOp; out of line, so that the arithmetic around them stays small.

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "wage/extended.h"
 #include "wage/soft_extended.h"
 #include "wage/wide_integer.h"
 
@@ -35,32 +36,13 @@ long OperationCount() {
     return text != nullptr ? std::strtol(text, nullptr, 10) : DefaultCount;
 }
 
-struct Encoding {
-    std::uint16_t SignAndExponent;
-    std::uint64_t Significand;
-    bool operator==(const Encoding&) const = default;
-};
+// The x87 encoding, read and written by the core's own helpers for the hardware type.
+using Encoding = wage::ExtendedBits;
 
 constexpr std::uint64_t Top = 0x8000000000000000;
 
-Hard ToHard(Encoding bits) {
-    unsigned char bytes[sizeof(Hard)] = {};
-    std::memcpy(bytes, &bits.Significand, 8);
-    std::memcpy(bytes + 8, &bits.SignAndExponent, 2);
-    Hard value = 0;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-Encoding Of(Hard value) {
-    unsigned char bytes[sizeof(Hard)] = {};
-    std::memcpy(bytes, &value, sizeof value);
-    Encoding bits{};
-    std::memcpy(&bits.Significand, bytes, 8);
-    std::memcpy(&bits.SignAndExponent, bytes + 8, 2);
-    return bits;
-}
-
+Hard ToHard(Encoding bits) { return wage::ExtendedFromBits(bits); }
+Encoding Of(Hard value) { return wage::BitsOf(value); }
 Encoding Of(Soft value) { return {value.SignAndExponent(), value.Significand()}; }
 Soft ToSoft(Encoding bits) { return Soft::FromBits(bits.SignAndExponent, bits.Significand); }
 

@@ -23,7 +23,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Raises clicked() when the left mouse button is pressed and released on the watched widget,
+// Raises Clicked() when the left mouse button is pressed and released on the watched widget,
 // the way a click event of a plain edit field works.
 class ClickSource : public QObject {
     Q_OBJECT
