@@ -36,8 +36,12 @@ void ShowFigureExplanation(std::string_view fileStem) {
 
 namespace {
 
+using FigureHandler = void (TForm1::*)(QObject* Sender);
+
 // Shows the figure whose row in the figure table names `handler` as its click handler.
-void ShowClickedFigure(void (TForm1::*handler)(QObject*)) {
+// (cppcheck takes the pointer to a member function for a plain pointer that could point to const.)
+// cppcheck-suppress constParameter
+void ShowClickedFigure(FigureHandler handler) {
     for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
         if (row.Click == handler) return ui::ShowFigureExplanation(row.FileStem);
     }
