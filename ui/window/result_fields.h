@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QRgb>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -49,6 +50,14 @@ inline constexpr std::array<ResultFieldRow, wage::WageFigureCount> ResultFieldTa
     {&TForm1::Edit13, &TForm1::Edit13Click, "OS",  "Odvod státu",                            DesignColor(0xEBEBD7)},
     // clang-format on
 }};
+
+// A figure added to the calculation without its row here would leave a blank row at the end.
+static_assert(std::ranges::all_of(ResultFieldTable,
+                                  [](const ResultFieldRow& row) {
+                                      return row.Field && row.Click && !row.FileStem.empty() &&
+                                             row.AccessibleName;
+                                  }),
+              "every figure of the calculation needs its row in ResultFieldTable");
 
 // The chart's row beside them: its explanation covers the whole split.
 struct ChartRow {
