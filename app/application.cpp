@@ -70,13 +70,4 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-bool Application::event(QEvent* event) {
-    // The window reads the decimal separator again when the user's regional settings change.
-    if (event->type() == QEvent::LocaleChange && Form1) {
-        QEvent changed(QEvent::LocaleChange);
-        QApplication::sendEvent(Form1, &changed);
-    }
-    return QApplication::event(event);
-}
-
 }  // namespace app

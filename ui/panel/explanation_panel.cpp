@@ -4,9 +4,9 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-#include "ui/panel/figure_files.h"
 #include "ui/panel/panel_text/panel_text.h"
 #include "ui/panel/panel_text/panel_text_file.h"
+#include "ui/window/result_fields.h"
 #include "ui/window/unit1.h"
 
 void LoadPanelFile(const QString& name) {
@@ -36,24 +36,35 @@ void ShowFigureExplanation(std::string_view fileStem) {
 
 namespace {
 
-void ShowFigure(wage::WageFigure figure) { ui::ShowFigureExplanation(ui::FigureFileStem(figure)); }
+using FigureHandler = void (TForm1::*)(QObject* Sender);
+
+// Shows the figure whose row in the figure table names `handler` as its click handler.
+// (cppcheck takes the pointer to a member function for a plain pointer that could point to const.)
+// cppcheck-suppress constParameter
+void ShowClickedFigure(FigureHandler handler) {
+    for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
+        if (row.Click == handler) return ui::ShowFigureExplanation(row.FileStem);
+    }
+    ui::ShowFigureExplanation(ui::ChartFigure.FileStem);
+}
 
 }  // namespace
 
-// The explanation panel's handlers: a result field or the chart shows its figure's explanation,
-// "Zadání" the introduction, the check boxes switch to program fragments.
-void TForm1::Edit3Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::SuperGrossWage); }
-void TForm1::Edit4Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::TaxBase); }
-void TForm1::Edit5Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::TaxBeforeRelief); }
-void TForm1::Edit6Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::TaxAfterRelief); }
-void TForm1::Edit7Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::EmployeeSocial); }
-void TForm1::Edit8Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::EmployeeHealth); }
-void TForm1::Edit9Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::NetWage); }
-void TForm1::Edit10Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::EmployerSocial); }
-void TForm1::Edit11Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::EmployerHealth); }
-void TForm1::Edit12Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::EmployerCost); }
-void TForm1::Edit13Click(QObject* /*Sender*/) { ShowFigure(wage::WageFigure::StateLevy); }
-void TForm1::Chart1Click(QObject* /*Sender*/) { ui::ShowFigureExplanation(ui::ChartFileStem); }
+// The explanation panel's handlers: a result field or the chart shows its figure's explanation
+// (ui/window/result_fields.h says which), "Zadání" the introduction, the check boxes switch to
+// program fragments.
+void TForm1::Edit3Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit3Click); }
+void TForm1::Edit4Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit4Click); }
+void TForm1::Edit5Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit5Click); }
+void TForm1::Edit6Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit6Click); }
+void TForm1::Edit7Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit7Click); }
+void TForm1::Edit8Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit8Click); }
+void TForm1::Edit9Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit9Click); }
+void TForm1::Edit10Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit10Click); }
+void TForm1::Edit11Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit11Click); }
+void TForm1::Edit12Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit12Click); }
+void TForm1::Edit13Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit13Click); }
+void TForm1::Chart1Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Chart1Click); }
 
 void TForm1::Button2Click(QObject* /*Sender*/) { LoadPanelFile(QStringLiteral("uvod.txt")); }
 

@@ -18,9 +18,9 @@ namespace ui {
 // exactly that text is left alone, so its cursor and scroll position stay.
 void ShowPanelText(QPlainTextEdit& panel, const std::u16string& text);
 
-// A click on a figure (see figure_files.h) shows its explanation and, while "Zobrazit fragmenty
-// programu" is ticked, then the fragment of the program that computes it. A missing explanation
-// ends the click before the fragment is tried.
+// A click on a figure (see ui/window/result_fields.h) shows its explanation and, while "Zobrazit
+// fragmenty programu" is ticked, then the fragment of the program that computes it. A missing
+// explanation ends the click before the fragment is tried.
 void ShowFigureExplanation(std::string_view fileStem);
 
 }  // namespace ui

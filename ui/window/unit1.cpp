@@ -1,5 +1,6 @@
 #include "ui/window/unit1.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -9,9 +10,12 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "ui/chart/pie_chart_series.h"
@@ -20,7 +24,6 @@
 #include "ui/credit/credit_banner.h"
 #include "ui/credit/credit_line.h"
 #include "ui/panel/explanation_panel.h"
-#include "ui/panel/figure_files.h"
 #include "ui/window/field_events.h"
 #include "ui/window/handler_guard.h"
 #include "ui/window/result_fields.h"
@@ -40,9 +43,6 @@ char16_t currentDecimalSeparator = u'.';
 // The credit line's text, written afresh at every step.
 ui::CreditLineText CreditText{};
 
-// How long a tooltip stays up once shown.
-constexpr int HintHidePauseMs = 2500;
-
 // The frame the layout was designed for: 800 x 600 outside around a 792 x 566 client area.
 constexpr QSize DesignFrame(8, 34);
 
@@ -57,35 +57,185 @@ std::u16string_view Utf16(const QString& text) {
 
 QString FromUtf16(const std::u16string& text) { return QString::fromStdU16String(text); }
 
-void ShowHint(QWidget* control) { control->setToolTipDuration(HintHidePauseMs); }
-
-void SetBackground(QWidget* control, const QColor& color) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, color);
-    control->setPalette(palette);
+// The design switches a control's tooltip on (ShowHint) and gives it a text (Hint). A Qt widget
+// shows its tooltip wherever it has a text, so both come down to the text and the time the
+// tooltip stays up; the 500 ms before it comes up belong to the application's style.
+void ShowHint(QWidget* control, const char* hint) {
+    constexpr int HintHidePauseMs = 2500;
+    control->setToolTipDuration(HintHidePauseMs);
+    control->setToolTip(QString::fromUtf8(hint));
 }
 
-void SetTextColor(QWidget* control, QPalette::ColorRole role, const QColor& color) {
-    QPalette palette = control->palette();
-    palette.setColor(role, color);
-    control->setPalette(palette);
-}
+// How a control draws its text: the form's font, bold, or bold in red.
+enum class Face { Form, Bold, BoldRed };
 
-void MakeBold(QWidget* control) {
+void SetFace(QWidget* control, Face face, QPalette::ColorRole textRole) {
+    if (face == Face::Form) return;
     QFont font = control->font();
     font.setBold(true);
     control->setFont(font);
+    if (face != Face::BoldRed) return;
+    QPalette palette = control->palette();
+    palette.setColor(textRole, Qt::red);
+    control->setPalette(palette);
 }
 
-// A caption in bold, for the label builder.
-constexpr bool BoldCaption = true;
+// Which characters a field takes from the keyboard.
+enum class Typing { Any, DigitsOnly };
 
-template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
+struct ControlDesign;
+
+// Makes the control of a member's own type on the form and keeps it in that member, and finds
+// it there again.
+struct ControlMember {
+    QWidget* (*Create)(TForm1& form, const ControlDesign& design);
+    QWidget* (*Get)(const TForm1& form);
+};
+
+// One control of the design. Labels, which take no focus, have a table of their own below.
+struct ControlDesign {
+    ControlMember Member;
+    const char* Name;
+    QRect Place;                 // left, top, width, height at design time
+    const char* Text;            // initial text or caption, UTF-8
+    const char* Tooltip;         // given by FormCreate; nullptr: the control shows none
+    const char* AccessibleName;  // nullptr: a button's or box's caption, the chart's title, and
+                                 // for a result field the figure table's name
+    Face Font;
+    Typing Keys;
+};
+
+// Each type of control takes its text from its row, with the settings all controls of that
+// type share in the design.
+void ApplyDesign(QLineEdit* field, const QString& text) { field->setText(text); }
+
+void ApplyDesign(QAbstractButton* button, const QString& caption) {
+    button->setText(caption);
+    button->setAccessibleName(caption);
+    // A focused button runs on Enter or Space; there is no default button, so Enter in a field
+    // runs nothing.
+    if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(true);
+}
+
+void ApplyDesign(QPlainTextEdit* panel, const QString& text) {
+    panel->setPlainText(text);
+    panel->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setTabChangesFocus(true);
+}
+
+void ApplyDesign(ui::WageChart* chart, const QString& title) {
+    chart->SetTitle(title);
+    chart->setAccessibleName(title);
+    chart->SetValueText(
+        [](double value) { return FromUtf16(wage::FormatReal(value, DecimalSeparator())); });
+}
+
+template <auto Member>
+QWidget* CreateControl(TForm1& form, const ControlDesign& design) {
+    using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form.*Member)>>;
+    auto* control = new Control(&form);
+    form.*Member = control;
+    control->setObjectName(QString::fromLatin1(design.Name));
+    control->setGeometry(design.Place);
+    ApplyDesign(control, QString::fromUtf8(design.Text));
     return control;
 }
+
+template <auto Member>
+QWidget* GetControl(const TForm1& form) {
+    return form.*Member;
+}
+
+template <auto Member>
+constexpr ControlMember Of{&CreateControl<Member>, &GetControl<Member>};
+
+constexpr const char* InputHint = "Zadejte vstupní parametry";
+constexpr const char* ResultHint =
+    "Po stisku tlačítka \"Výpočet\" zde obdržíte údaje související se mzdou";
+
+// The focusable controls in tab order, with the chart, which is no tab stop, at its place in
+// that order. The design's row of buttons and panel boxes is uneven; FormCreate evens it.
+// clang-format off
+constexpr ControlDesign FormDesign[] = {
+    // Member                Name         Left, top, width, height  Initial text or caption
+    //     Tooltip (given by FormCreate), accessible name, face, keys
+    {Of<&TForm1::Edit1>,     "Edit1",     {8, 26, 121, 21},    "10000",
+        InputHint, "Hrubá mzda", Face::Form, Typing::DigitsOnly},
+    {Of<&TForm1::Edit2>,     "Edit2",     {8, 72, 121, 21},    "1",
+        InputHint, "Počet dětí pro daňové úlevy", Face::Form, Typing::DigitsOnly},
+    {Of<&TForm1::Edit3>,     "Edit3",     {8, 175, 98, 21},    "",
+        ResultHint, nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::Edit7>,     "Edit7",     {8, 393, 121, 21},   "",
+        ResultHint, nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::Button2>,   "Button2",   {709, 520, 75, 25},  "Zadání",
+        "Po stisku se zobrazí zadání", nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::CheckBox1>, "CheckBox1", {392, 524, 169, 17}, "Zobrazit fragmenty programu",
+        "Po zatržení budou zobrazovány odpovídající fragmenty programu", nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::CheckBox2>, "CheckBox2", {584, 524, 97, 17},  "Celý program",
+        "Po zatržení se zobrazí celé jádro programu", nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::CheckBox3>, "CheckBox3", {8, 107, 201, 17},   "Manželka s příjmem < 68000 Kč/rok",
+        nullptr, nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::Edit4>,     "Edit4",     {8, 221, 98, 21},    "",
+        ResultHint, nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::Edit5>,     "Edit5",     {8, 267, 98, 21},    "",
+        ResultHint, nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::Edit6>,     "Edit6",     {8, 313, 98, 21},    "",
+        ResultHint, nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::Edit8>,     "Edit8",     {8, 440, 121, 21},   "",
+        ResultHint, nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::Edit9>,     "Edit9",     {8, 488, 121, 21},   "",
+        ResultHint, nullptr, Face::Bold, Typing::Any},
+    {Of<&TForm1::Edit10>,    "Edit10",    {168, 393, 121, 21}, "",
+        ResultHint, nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::Edit11>,    "Edit11",    {168, 440, 121, 21}, "",
+        ResultHint, nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::Memo1>,     "Memo1",     {304, 8, 481, 505},  "Memo1",
+        nullptr, "Vysvětlení", Face::Form, Typing::Any},
+    {Of<&TForm1::Button1>,   "Button1",   {304, 519, 75, 25},  "Výpočet",
+        "Po stisku bude proveden výpočet", nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::Edit12>,    "Edit12",    {168, 488, 121, 21}, "",
+        ResultHint, nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::Edit13>,    "Edit13",    {168, 528, 121, 21}, "",
+        ResultHint, nullptr, Face::BoldRed, Typing::Any},
+    {Of<&TForm1::Chart1>,    "Chart1",    {112, 175, 193, 159}, "Graf rozdělení mzdy",
+        nullptr, nullptr, Face::Form, Typing::Any},
+    {Of<&TForm1::Edit14>,    "Edit14",    {192, 72, 88, 21},   "1117",
+        nullptr, "Výše ůlevy na dítě", Face::Form, Typing::Any},
+};
+// clang-format on
+
+// The captions. A label's size is fitted to its caption in the face actually used.
+struct LabelDesign {
+    QLabel* TForm1::*Member;
+    const char* Name;
+    QPoint Place;
+    const char* Caption;
+    QLineEdit* TForm1::*Captions;  // the field it names; nullptr for a column's heading
+    Face Font;
+};
+
+// clang-format off
+constexpr LabelDesign LabelsDesign[] = {
+    {&TForm1::Label1,  "Label1",  {8, 7},     "Hrubá mzda",                  &TForm1::Edit1,  Face::Form},
+    {&TForm1::Label2,  "Label2",  {8, 53},    "Počet dětí pro daňové úlevy", &TForm1::Edit2,  Face::Form},
+    {&TForm1::Label16, "Label16", {192, 56},  "Výše ůlevy na dítě",          &TForm1::Edit14, Face::Form},
+    {&TForm1::Label7,  "Label7",  {8, 156},   "Super hrubá mzda",            &TForm1::Edit3,  Face::Form},
+    {&TForm1::Label5,  "Label5",  {8, 202},   "Základ daně",                 &TForm1::Edit4,  Face::Form},
+    {&TForm1::Label4,  "Label4",  {8, 248},   "Daň bez slev",                &TForm1::Edit5,  Face::Form},
+    {&TForm1::Label6,  "Label6",  {8, 294},   "Daň se slevami",              &TForm1::Edit6,  Face::Form},
+    {&TForm1::Label3,  "Label3",  {8, 355},   "Zaměstnanec",                 nullptr,         Face::Bold},
+    {&TForm1::Label8,  "Label8",  {8, 376},   "Sociální pojištění",          &TForm1::Edit7,  Face::Form},
+    {&TForm1::Label9,  "Label9",  {8, 424},   "Zdravotní pojištění",         &TForm1::Edit8,  Face::Form},
+    {&TForm1::Label10, "Label10", {8, 472},   "Čistá mzda",                  &TForm1::Edit9,  Face::Form},
+    {&TForm1::Label11, "Label11", {168, 355}, "Zaměstnavatel",               nullptr,         Face::Bold},
+    {&TForm1::Label12, "Label12", {168, 376}, "Sociální pojištění",          &TForm1::Edit10, Face::Form},
+    {&TForm1::Label13, "Label13", {168, 424}, "Zdravotní pojištění",         &TForm1::Edit11, Face::Form},
+    {&TForm1::Label15, "Label15", {172, 469}, "Náklady zaměstnavatele",      &TForm1::Edit12, Face::Form},
+    {&TForm1::Label14, "Label14", {35, 531},  "Odvod státu",                 &TForm1::Edit13, Face::BoldRed},
+};
+// clang-format on
 
 }  // namespace
 
@@ -111,108 +261,44 @@ void TForm1::CreateControls() {
     formFont.setPixelSize(11);
     setFont(formFont);
 
-    const auto edit = [this](const char* name, int left, int top, int width, const char* text) {
-        auto* field = Place(new QLineEdit(this), name, left, top, width, 21);
-        field->setText(QString::fromUtf8(text));
-        return field;
-    };
-    // A label's size is fitted to its caption in the face actually used; a bold caption is made
-    // bold first, so that its text is laid out once.
-    const auto label = [this](const char* name, const char* caption, int left, int top,
-                              QWidget* buddy, bool bold = false) {
-        auto* control = new QLabel(QString::fromUtf8(caption), this);
-        control->setObjectName(QString::fromLatin1(name));
-        if (bold) MakeBold(control);
-        control->move(left, top);
-        control->adjustSize();
-        if (buddy) control->setBuddy(buddy);
-        return control;
-    };
-    const auto result = [&](const char* name, int left, int top, int width,
-                            const char* accessibleName) {
-        QLineEdit* field = edit(name, left, top, width, "");
+    // Made in tab order, so that the focus chain is the design's.
+    std::array<QWidget*, std::size(FormDesign)> controls{};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlDesign& design = FormDesign[i];
+        QWidget* control = controls[i] = design.Member.Create(*this, design);
+        SetFace(control, design.Font, QPalette::Text);
+        if (design.AccessibleName) {
+            control->setAccessibleName(QString::fromUtf8(design.AccessibleName));
+        }
+        if (design.Keys == Typing::DigitsOnly) new ui::DigitsOnlyTyping(control);
+    }
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (!(control->focusPolicy() & Qt::TabFocus)) continue;
+        if (previous) setTabOrder(previous, control);
+        previous = control;
+    }
+
+    // Read-only from the start, so that they stay so if FormCreate stops early.
+    for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
+        QLineEdit* field = this->*row.Field;
         field->setReadOnly(true);
-        field->setAccessibleName(QString::fromUtf8(accessibleName));
-        new ui::ClickSource(field);
-        return field;
-    };
+        field->setAccessibleName(QString::fromUtf8(row.AccessibleName));
+    }
 
-    // Inputs.
-    Edit1 = edit("Edit1", 8, 26, 121, "10000");
-    Edit1->setAccessibleName(QStringLiteral("Hrubá mzda"));
-    new ui::DigitsOnlyTyping(Edit1);
-    Edit2 = edit("Edit2", 8, 72, 121, "1");
-    Edit2->setAccessibleName(QStringLiteral("Počet dětí pro daňové úlevy"));
-    new ui::DigitsOnlyTyping(Edit2);
-    Edit14 = edit("Edit14", 192, 72, 88, "1117");
-    Edit14->setAccessibleName(QStringLiteral("Výše ůlevy na dítě"));
-    CheckBox3 = Place(new QCheckBox(QStringLiteral("Manželka s příjmem < 68000 Kč/rok"), this),
-                      "CheckBox3", 8, 107, 201, 17);
-
-    // Result fields.
-    Edit3 = result("Edit3", 8, 175, 98, "Super hrubá mzda");
-    Edit4 = result("Edit4", 8, 221, 98, "Základ daně");
-    Edit5 = result("Edit5", 8, 267, 98, "Daň bez slev");
-    Edit6 = result("Edit6", 8, 313, 98, "Daň se slevami");
-    Edit7 = result("Edit7", 8, 393, 121, "Sociální pojištění – Zaměstnanec");
-    Edit8 = result("Edit8", 8, 440, 121, "Zdravotní pojištění – Zaměstnanec");
-    Edit9 = result("Edit9", 8, 488, 121, "Čistá mzda – Zaměstnanec");
-    MakeBold(Edit9);
-    Edit10 = result("Edit10", 168, 393, 121, "Sociální pojištění – Zaměstnavatel");
-    Edit11 = result("Edit11", 168, 440, 121, "Zdravotní pojištění – Zaměstnavatel");
-    Edit12 = result("Edit12", 168, 488, 121, "Náklady zaměstnavatele – Zaměstnavatel");
-    Edit13 = result("Edit13", 168, 528, 121, "Odvod státu");
-    MakeBold(Edit13);
-    SetTextColor(Edit13, QPalette::Text, Qt::red);
-
-    // Captions.
-    Label1 = label("Label1", "Hrubá mzda", 8, 7, Edit1);
-    Label2 = label("Label2", "Počet dětí pro daňové úlevy", 8, 53, Edit2);
-    Label16 = label("Label16", "Výše ůlevy na dítě", 192, 56, Edit14);
-    Label7 = label("Label7", "Super hrubá mzda", 8, 156, Edit3);
-    Label5 = label("Label5", "Základ daně", 8, 202, Edit4);
-    Label4 = label("Label4", "Daň bez slev", 8, 248, Edit5);
-    Label6 = label("Label6", "Daň se slevami", 8, 294, Edit6);
-    Label3 = label("Label3", "Zaměstnanec", 8, 355, nullptr, BoldCaption);
-    Label8 = label("Label8", "Sociální pojištění", 8, 376, Edit7);
-    Label9 = label("Label9", "Zdravotní pojištění", 8, 424, Edit8);
-    Label10 = label("Label10", "Čistá mzda", 8, 472, Edit9);
-    Label11 = label("Label11", "Zaměstnavatel", 168, 355, nullptr, BoldCaption);
-    Label12 = label("Label12", "Sociální pojištění", 168, 376, Edit10);
-    Label13 = label("Label13", "Zdravotní pojištění", 168, 424, Edit11);
-    Label15 = label("Label15", "Náklady zaměstnavatele", 172, 469, Edit12);
-    Label14 = label("Label14", "Odvod státu", 35, 531, Edit13, BoldCaption);
-    SetTextColor(Label14, QPalette::WindowText, Qt::red);
-
-    // The panel and the row under it. A focused button runs on Enter or Space; there is no
-    // default button, so Enter in a field runs nothing.
-    Memo1 = Place(new QPlainTextEdit(QStringLiteral("Memo1"), this), "Memo1", 304, 8, 481, 505);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setAccessibleName(QStringLiteral("Vysvětlení"));
-    Button1 = Place(new QPushButton(QStringLiteral("Výpočet"), this), "Button1", 304, 519, 75, 25);
-    Button1->setAutoDefault(true);
-    CheckBox1 = Place(new QCheckBox(QStringLiteral("Zobrazit fragmenty programu"), this),
-                      "CheckBox1", 392, 524, 169, 17);
-    CheckBox2 =
-        Place(new QCheckBox(QStringLiteral("Celý program"), this), "CheckBox2", 584, 524, 97, 17);
-    Button2 = Place(new QPushButton(QStringLiteral("Zadání"), this), "Button2", 709, 520, 75, 25);
-    Button2->setAutoDefault(true);
-
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{Button1, Button2, CheckBox1, CheckBox2, CheckBox3}) {
-        control->setAccessibleName(control->property("text").toString());
+    // A bold caption is made bold first, so that its text is laid out once.
+    for (const LabelDesign& design : LabelsDesign) {
+        auto* label = new QLabel(QString::fromUtf8(design.Caption), this);
+        this->*design.Member = label;
+        label->setObjectName(QString::fromLatin1(design.Name));
+        SetFace(label, design.Font, QPalette::WindowText);
+        label->move(design.Place);
+        label->adjustSize();
+        if (design.Captions) label->setBuddy(this->*design.Captions);
     }
 
     // The wage split chart; empty until the first calculation.
-    Chart1 = Place(new ui::WageChart(this), "Chart1", 112, 175, 193, 159);
-    Chart1->SetTitle(QStringLiteral("Graf rozdělení mzdy"));
-    Chart1->setAccessibleName(Chart1->Title());
     Series1 = Chart1->Series();
-    Chart1->SetValueText(
-        [](double value) { return FromUtf16(wage::FormatReal(value, DecimalSeparator())); });
     Series1->setObjectName(QStringLiteral("Series1"));
 
     // The credit line's surface and its timer, which runs from now on and is never stopped.
@@ -221,18 +307,6 @@ void TForm1::CreateControls() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(ui::CreditTickIntervalMs);
     Timer1->start();
-
-    const std::array tabOrder{static_cast<QWidget*>(Edit1),     static_cast<QWidget*>(Edit2),
-                              static_cast<QWidget*>(Edit3),     static_cast<QWidget*>(Edit7),
-                              static_cast<QWidget*>(Button2),   static_cast<QWidget*>(CheckBox1),
-                              static_cast<QWidget*>(CheckBox2), static_cast<QWidget*>(CheckBox3),
-                              static_cast<QWidget*>(Edit4),     static_cast<QWidget*>(Edit5),
-                              static_cast<QWidget*>(Edit6),     static_cast<QWidget*>(Edit8),
-                              static_cast<QWidget*>(Edit9),     static_cast<QWidget*>(Edit10),
-                              static_cast<QWidget*>(Edit11),    static_cast<QWidget*>(Memo1),
-                              static_cast<QWidget*>(Button1),   static_cast<QWidget*>(Edit12),
-                              static_cast<QWidget*>(Edit13),    static_cast<QWidget*>(Edit14)};
-    for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void TForm1::ConnectHandlers() {
@@ -244,16 +318,15 @@ void TForm1::ConnectHandlers() {
     // A check box's click handler runs on every change of its state, also one made by code.
     handle(CheckBox1, &QCheckBox::toggled, [this] { CheckBox1Click(CheckBox1); });
     handle(CheckBox2, &QCheckBox::toggled, [this] { CheckBox2Click(CheckBox2); });
-    handle(Chart1, &ui::WageChart::Clicked, [this] { Chart1Click(Chart1); });
     handle(Timer1, &QTimer::timeout, [this] { Timer1Timer(Timer1); });
 
-    // A click on a result field runs the handler the design binds to that field.
+    // A click on a result field or the chart runs the handler the figure table binds to it.
     for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
         QLineEdit* field = this->*row.Field;
-        auto* source = field->findChild<ui::ClickSource*>(QString(), Qt::FindDirectChildrenOnly);
-        handle(source, &ui::ClickSource::Clicked,
+        handle(new ui::ClickSource(field), &ui::ClickSource::Clicked,
                [this, field, click = row.Click] { (this->*click)(field); });
     }
+    handle(Chart1, &ui::WageChart::Clicked, [this] { (this->*ui::ChartFigure.Click)(Chart1); });
 }
 
 QSize TForm1::OuterSize() const {
@@ -294,41 +367,22 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
     Form1->setWindowTitle(QStringLiteral("Výpočet čisté mzdy"));
     LoadPanelFile(QStringLiteral("uvod.txt"));
 
-    for (QWidget* control :
-         {static_cast<QWidget*>(Form1->Edit1), static_cast<QWidget*>(Form1->Edit2),
-          static_cast<QWidget*>(Form1->Edit3), static_cast<QWidget*>(Form1->Edit4),
-          static_cast<QWidget*>(Form1->Edit5), static_cast<QWidget*>(Form1->Edit6),
-          static_cast<QWidget*>(Form1->Edit7), static_cast<QWidget*>(Form1->Edit8),
-          static_cast<QWidget*>(Form1->Edit9), static_cast<QWidget*>(Form1->Edit10),
-          static_cast<QWidget*>(Form1->Edit11), static_cast<QWidget*>(Form1->Edit12),
-          static_cast<QWidget*>(Form1->Edit13), static_cast<QWidget*>(Form1->Button1)}) {
-        ShowHint(control);
+    for (const ControlDesign& design : FormDesign) {
+        if (design.Tooltip) ShowHint(design.Member.Get(*Form1), design.Tooltip);
     }
-    Form1->Button1->setToolTip(QStringLiteral("Po stisku bude proveden výpočet"));
-    ShowHint(Form1->Button2);
-    Form1->Button2->setToolTip(QStringLiteral("Po stisku se zobrazí zadání"));
-    ShowHint(Form1->CheckBox1);
-    Form1->CheckBox1->setToolTip(
-        QStringLiteral("Po zatržení budou zobrazovány odpovídající fragmenty programu"));
-    ShowHint(Form1->CheckBox2);
-    Form1->CheckBox2->setToolTip(QStringLiteral("Po zatržení se zobrazí celé jádro programu"));
-    Form1->Edit1->setToolTip(QStringLiteral("Zadejte vstupní parametry"));
-    Form1->Edit2->setToolTip(Form1->Edit1->toolTip());
 
-    const ui::ResultFieldArray results = ui::ResultFields(*Form1);
-    Form1->Edit3->setToolTip(
-        QStringLiteral("Po stisku tlačítka \"Výpočet\" zde obdržíte údaje související se mzdou"));
-    for (QLineEdit* field : results) field->setToolTip(Form1->Edit3->toolTip());
-    for (QLineEdit* field : results) field->setReadOnly(true);
+    // The design makes the result fields read-only here once more; they have been since they
+    // were made (CreateControls), so that step changes nothing and is left out.
+    for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
+        QLineEdit* field = Form1->*row.Field;
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, QColor(row.Tint));
+        field->setPalette(palette);
+    }
 
-    // $00BBGGRR colours of the design, as RGB, in figure order.
-    const std::array<QColor, wage::WageFigureCount> backgrounds{
-        QColor(0xF0, 0xFF, 0xFF), QColor(0xF0, 0xFF, 0xFF), QColor(0xF0, 0xFF, 0xFF),
-        QColor(0xF0, 0xFF, 0xFF), QColor(0xE6, 0xFF, 0xFF), QColor(0xE6, 0xFF, 0xFF),
-        QColor(0xE6, 0xFF, 0xFF), QColor(0xE6, 0xEB, 0xFF), QColor(0xE6, 0xEB, 0xFF),
-        QColor(0xE6, 0xEB, 0xFF), QColor(0xD7, 0xEB, 0xEB)};
-    for (size_t i = 0; i < results.size(); ++i) SetBackground(results[i], backgrounds[i]);
-
+    // The design leaves the buttons at tops 519 and 520 and the panel boxes at 524; here they
+    // line up on the row of Edit13 (526 and 530). A FormCreate that stopped at the introduction
+    // leaves them where the design put them.
     Form1->Button1->move(Form1->Button1->x(), 526);
     Form1->Button2->move(Form1->Button2->x(), Form1->Button1->y());
     Form1->CheckBox1->move(Form1->CheckBox1->x(), 530);

@@ -1,4 +1,6 @@
 #include <QAccessible>
+#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -28,6 +30,27 @@ TEST_F(DecimalSeparatorTest, FieldsReadAndWriteTheUsersSeparator) {
               QStringLiteral("Mzda %1, Soc. %2, Zdrav. %3, Daň %4")
                   .arg(form_->Edit12->text(), form_->Edit7->text(), form_->Edit8->text(),
                        form_->Edit6->text()));
+}
+
+// The platform reports a change of the user's regional settings to the application; the window
+// reads its separator again when the change reaches it, which has to happen exactly once.
+TEST_F(DecimalSeparatorTest, ARegionalSettingsChangeReachesTheWindowOnce) {
+    class LocaleChanges : public QObject {
+    public:
+        int Count = 0;
+
+    protected:
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == QEvent::LocaleChange) ++Count;
+            return false;
+        }
+    } changes;
+    form_->installEventFilter(&changes);
+    QEvent changed(QEvent::LocaleChange);
+    QApplication::sendEvent(QApplication::instance(), &changed);
+    form_->removeEventFilter(&changes);
+    EXPECT_EQ(changes.Count, 1);
+    EXPECT_EQ(QString(QChar(DecimalSeparator())), QLocale::system().decimalPoint().left(1));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The panel's 26 texts as shipped in texts/: readable, in step with the program's source, and
-// with worked figures that agree with the calculation.
+// with worked figures that agree with the calculation, each under the name the figure table gives.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "ui/panel/panel_text/panel_text.h"
 #include "ui/panel/panel_text/panel_text_file.h"
+#include "ui/window/result_fields.h"
 #include "wage/number_text.h"
 #include "wage/wage_calculator.h"
 
@@ -45,34 +46,32 @@ bool IsWholeLineExcerpt(const std::string& excerpt, const std::string& source) {
 }
 
 struct Figure {
-    const char* explanation;
-    const char* fragment;
+    std::string explanation;
+    std::string fragment;
     const char* source;  // where the fragment comes from
 };
 
-// The explanation and fragment files of the twelve clickable figures, in click-table order: the
-// eleven result fields in the order of the calculation, then the chart.
-constexpr Figure Figures[] = {
-    {"SHM.txt", "SHM_P.txt", "wage/wage_calculator.cpp"},
-    {"ZD.txt", "ZD_P.txt", "wage/wage_calculator.cpp"},
-    {"DBS.txt", "DBS_P.txt", "wage/wage_calculator.cpp"},
-    {"DSS.txt", "DSS_P.txt", "wage/wage_calculator.cpp"},
-    {"SP.txt", "SP_P.txt", "wage/wage_calculator.cpp"},
-    {"ZP.txt", "ZP_P.txt", "wage/wage_calculator.cpp"},
-    {"CM.txt", "CM_P.txt", "wage/wage_calculator.cpp"},
-    {"SPZ.txt", "SPZ_P.txt", "wage/wage_calculator.cpp"},
-    {"ZPZ.txt", "ZPZ_P.txt", "wage/wage_calculator.cpp"},
-    {"NZ.txt", "NZ_P.txt", "wage/wage_calculator.cpp"},
-    {"OS.txt", "OS_P.txt", "wage/wage_calculator.cpp"},
-    {"GR.txt", "GR_P.txt", "ui/chart/wage_chart_refill.cpp"},
-};
+// The explanation and fragment files of the twelve clickable figures, as the window's figure
+// table names them: the eleven result fields in the order of the calculation, then the chart.
+std::vector<Figure> Figures() {
+    const auto files = [](std::string_view stem, const char* source) {
+        return Figure{std::string(stem) + ".txt", std::string(stem) + "_P.txt", source};
+    };
+    std::vector<Figure> figures;
+    for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
+        figures.push_back(files(row.FileStem, "wage/wage_calculator.cpp"));
+    }
+    figures.push_back(files(ui::ChartFigure.FileStem, "ui/chart/wage_chart_refill.cpp"));
+    return figures;
+}
 
 TEST(PanelTexts, EveryFileIsMarkedUtf8WithText) {
     std::vector<std::string> names = {"uvod.txt", "CP.txt"};
-    for (const Figure& figure : Figures) {
+    for (const Figure& figure : Figures()) {
         names.push_back(figure.explanation);
         names.push_back(figure.fragment);
     }
+    ASSERT_EQ(names.size(), 26U);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const std::string bytes = ReadFile(Texts + "/" + name);
@@ -90,7 +89,7 @@ TEST(PanelTexts, WholeProgramIsTheCalculationCore) {
 }
 
 TEST(PanelTexts, FragmentsAreVerbatimExcerptsOfTheSource) {
-    for (const Figure& figure : Figures) {
+    for (const Figure& figure : Figures()) {
         SCOPED_TRACE(figure.fragment);
         const std::string fragment = Normalised(ReadFile(Texts + "/" + figure.fragment));
         const std::string source = Normalised(ReadFile(Sources + "/" + figure.source));
@@ -104,8 +103,9 @@ TEST(PanelTexts, ExplanationsGiveTheFiguresOfTheDefaultInputs) {
     wage::SetExtendedPrecision();
     const wage::WageBreakdown breakdown =
         wage::CalculateWage({10000, 1, 1117, false}, [](wage::WageFigure, double) {});
+    const std::vector<Figure> figures = Figures();
     for (int i = 0; i < wage::WageFigureCount; ++i) {
-        const Figure& figure = Figures[i];
+        const Figure& figure = figures[i];
         SCOPED_TRACE(figure.explanation);
         const double value = wage::FigureValue(breakdown, static_cast<wage::WageFigure>(i));
         const std::u16string expected =
