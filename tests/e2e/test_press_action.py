@@ -1,0 +1,71 @@
+"""Every explanation through a screen reader: the standard "Press" action of each result field
+and of the chart, run over AT-SPI as a screen reader's "activate" runs it, shows the control's
+explanation, or its program fragment once "Zobrazit fragmenty programu" is ticked."""
+
+import unittest
+
+from e2e_case import ResultFields, SessionCase
+from session import wait_until
+from test_panel import ChartName, file_text, shown
+
+PRESS = "Press"
+
+# The explanation file of each result field, in figure order, and of the chart.
+EXPLANATIONS = list(zip(ResultFields, ["SHM", "ZD", "DBS", "DSS", "SP", "ZP", "CM", "SPZ",
+                                       "ZPZ", "NZ", "OS"])) + [(ChartName, "GR")]
+
+
+def action_names(control):
+    action = control.queryAction()
+    return [action.getName(index) for index in range(action.nActions)]
+
+
+def act(control, name=PRESS):
+    """Runs the control's action of that name, as a screen reader does."""
+    control.queryAction().doAction(action_names(control).index(name))
+
+
+class PressActionTest(SessionCase):
+    def control(self, name):
+        if name == ChartName:
+            return self.app.find(ChartName)
+        return self.app.field(name)
+
+    def wait_for_panel(self, file):
+        expected = file_text(file)
+        panel = self.app.panel()
+        wait_until(lambda: shown(self.app.text(panel)) == expected, 5,
+                   f"the panel to show {file} (it shows {shown(self.app.text(panel))[:40]!r})")
+
+    def test_every_field_and_the_chart_offers_press(self):
+        for name, _ in EXPLANATIONS:
+            with self.subTest(control=name):
+                self.assertIn(PRESS, action_names(self.control(name)))
+        # The chart takes no focus, the fields do.
+        self.assertNotIn("SetFocus", action_names(self.control(ChartName)))
+        self.assertIn("SetFocus", action_names(self.control(ResultFields[0])))
+
+    def test_press_opens_each_explanation(self):
+        # Neighbours show different files, so each action is seen on the panel.
+        for name, stem in EXPLANATIONS:
+            with self.subTest(control=name):
+                act(self.control(name))
+                self.wait_for_panel(f"{stem}.txt")
+
+    def test_press_opens_a_fragment_when_fragments_are_ticked(self):
+        fragments = self.app.check_box("Zobrazit fragmenty programu")
+        act(fragments, "Toggle")
+        wait_until(lambda: self.app.is_checked(fragments), 5, "the fragments to be ticked")
+        try:
+            for name, stem in (EXPLANATIONS[0], EXPLANATIONS[-1]):
+                with self.subTest(control=name):
+                    act(self.control(name))
+                    self.wait_for_panel(f"{stem}_P.txt")
+        finally:
+            act(fragments, "Toggle")
+            wait_until(lambda: not self.app.is_checked(fragments), 5,
+                       "the fragments to be unticked")
+
+
+if __name__ == "__main__":
+    unittest.main()
