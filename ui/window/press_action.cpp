@@ -24,6 +24,16 @@ public:
         return names;
     }
 
+    // Qt reads a widget's tooltip as its description when it has none of its own; a widget with
+    // both is described by both, the tooltip first.
+    QString text(QAccessible::Text kind) const override {
+        const QString own = QAccessibleWidget::text(kind);
+        const QString tip = widget()->toolTip();
+        if (kind != QAccessible::Description || tip.isEmpty() || own == tip) return own;
+        const bool closed = tip.endsWith(u'.') || tip.endsWith(u'!') || tip.endsWith(u'?');
+        return tip + (closed ? QStringLiteral(" ") : QStringLiteral(". ")) + own;
+    }
+
     void doAction(const QString& actionName) override {
         if (actionName != pressAction()) {
             QAccessibleWidget::doAction(actionName);
@@ -137,11 +147,11 @@ QAccessibleInterface* PressableInterface(const QString& /*className*/, QObject* 
 }  // namespace
 
 PressAction::PressAction(QWidget* widget) : QObject(widget) {
-    static const bool factoryInstalled = [] {
+    static const bool FactoryInstalled = [] {
         QAccessible::installFactory(&PressableInterface);
         return true;
     }();
-    Q_UNUSED(factoryInstalled);
+    Q_UNUSED(FactoryInstalled);
     // A widget may have been announced to assistive technology while it was being built, and
     // its interface made then, without the action; the next query makes it afresh.
     QAccessibleInterface* current = QAccessible::queryAccessibleInterface(widget);

@@ -150,6 +150,24 @@ TEST_F(ResultFieldReading, KeepsRoleNameValueTextAndDescription) {
     }
 }
 
+// A screen reader's magnifier or braille display finds each character where the field has it.
+TEST_F(ResultFieldReading, CharacterPlacesMatchTheFieldsOwn) {
+    form_->Button1Click(form_->Button1);
+    QLineEdit* field = form_->Edit12;
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
+    ASSERT_GT(text->characterCount(), 1);
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        SCOPED_TRACE(offset);
+        const QRect character = text->characterRect(offset);
+        EXPECT_TRUE(fieldOnScreen.contains(character)) << character.x() << "," << character.y();
+        EXPECT_EQ(text->offsetAtPoint(QPoint(character.left() + 1, character.center().y())),
+                  offset);
+    }
+    EXPECT_EQ(text->characterRect(text->characterCount()), QRect());
+}
+
 using InputFieldKeys = WindowTest;
 
 // Enter and Esc in an input field run no command and show no explanation.

@@ -112,4 +112,28 @@ TEST(PressAction, ReplacesAnInterfaceMadeBefore) {
         QAccessibleActionInterface::pressAction()));
 }
 
+struct Described {
+    const char* ToolTip;
+    const char* Description;
+    const char* Read;  // what a screen reader reads as the description
+};
+
+// The field keeps Qt's reading of its tooltip; a description of its own follows it.
+TEST(PressAction, DescriptionFollowsTheTooltip) {
+    const Described cases[] = {{"", "", ""},
+                               {"Tip", "", "Tip"},
+                               {"", "Enter", "Enter"},
+                               {"Tip", "Enter", "Tip. Enter"},
+                               {"Tip.", "Enter", "Tip. Enter"}};
+    for (const Described& row : cases) {
+        QLineEdit field;
+        new ui::ClickSource(&field);
+        field.setToolTip(QString::fromUtf8(row.ToolTip));
+        field.setAccessibleDescription(QString::fromUtf8(row.Description));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&field)->text(QAccessible::Description),
+                  QString::fromUtf8(row.Read))
+            << row.ToolTip << " + " << row.Description;
+    }
+}
+
 }  // namespace
