@@ -4,15 +4,29 @@ explanation, or its program fragment once "Zobrazit fragmenty programu" is ticke
 
 import unittest
 
-from e2e_case import ResultFields, SessionCase
+from e2e_case import SessionCase
 from session import wait_until
-from test_panel import ChartName, file_text, shown
+from test_panel import file_text, shown
 
 PRESS = "Press"
+CHART_NAME = "Graf rozdělení mzdy"
 
-# The explanation file of each result field, in figure order, and of the chart.
-EXPLANATIONS = list(zip(ResultFields, ["SHM", "ZD", "DBS", "DSS", "SP", "ZP", "CM", "SPZ",
-                                       "ZPZ", "NZ", "OS"])) + [(ChartName, "GR")]
+# Each result field by its accessible name, in figure order, and the chart, with the stem of
+# the explanation file each one opens.
+EXPLANATIONS = [
+    ("Super hrubá mzda", "SHM"),
+    ("Základ daně", "ZD"),
+    ("Daň bez slev", "DBS"),
+    ("Daň se slevami", "DSS"),
+    ("Sociální pojištění – Zaměstnanec", "SP"),
+    ("Zdravotní pojištění – Zaměstnanec", "ZP"),
+    ("Čistá mzda – Zaměstnanec", "CM"),
+    ("Sociální pojištění – Zaměstnavatel", "SPZ"),
+    ("Zdravotní pojištění – Zaměstnavatel", "ZPZ"),
+    ("Náklady zaměstnavatele – Zaměstnavatel", "NZ"),
+    ("Odvod státu", "OS"),
+    (CHART_NAME, "GR"),
+]
 
 
 def action_names(control):
@@ -27,23 +41,23 @@ def act(control, name=PRESS):
 
 class PressActionTest(SessionCase):
     def control(self, name):
-        if name == ChartName:
-            return self.app.find(ChartName)
+        if name == CHART_NAME:
+            return self.app.find(CHART_NAME)
         return self.app.field(name)
 
     def wait_for_panel(self, file):
         expected = file_text(file)
         panel = self.app.panel()
         wait_until(lambda: shown(self.app.text(panel)) == expected, 5,
-                   f"the panel to show {file} (it shows {shown(self.app.text(panel))[:40]!r})")
+                   f"the panel to show {file}")
 
     def test_every_field_and_the_chart_offers_press(self):
         for name, _ in EXPLANATIONS:
             with self.subTest(control=name):
                 self.assertIn(PRESS, action_names(self.control(name)))
         # The chart takes no focus, the fields do.
-        self.assertNotIn("SetFocus", action_names(self.control(ChartName)))
-        self.assertIn("SetFocus", action_names(self.control(ResultFields[0])))
+        self.assertNotIn("SetFocus", action_names(self.control(CHART_NAME)))
+        self.assertIn("SetFocus", action_names(self.control(EXPLANATIONS[0][0])))
 
     def test_press_opens_each_explanation(self):
         # Neighbours show different files, so each action is seen on the panel.
