@@ -10,6 +10,9 @@ from test_panel import file_text, shown
 
 PRESS = "Press"
 CHART_NAME = "Graf rozdělení mzdy"
+# A result field's tooltip, and then how to open its explanation from the keyboard.
+FIELD_DESCRIPTION = ('Po stisku tlačítka "Výpočet" zde obdržíte údaje související se mzdou. '
+                     "Enter nebo mezerník zobrazí vysvětlení.")
 
 # Each result field by its accessible name, in figure order, and the chart, with the stem of
 # the explanation file each one opens.
@@ -51,10 +54,13 @@ class PressActionTest(SessionCase):
         wait_until(lambda: shown(self.app.text(panel)) == expected, 5,
                    f"the panel to show {file}")
 
-    def test_every_field_and_the_chart_offers_press(self):
+    def test_every_field_and_the_chart_offers_press_and_each_field_names_its_keys(self):
         for name, _ in EXPLANATIONS:
             with self.subTest(control=name):
-                self.assertIn(PRESS, action_names(self.control(name)))
+                control = self.control(name)
+                self.assertIn(PRESS, action_names(control))
+                if name != CHART_NAME:
+                    self.assertEqual(control.description, FIELD_DESCRIPTION)
         # The chart takes no focus, the fields do.
         self.assertNotIn("SetFocus", action_names(self.control(CHART_NAME)))
         self.assertIn("SetFocus", action_names(self.control(EXPLANATIONS[0][0])))

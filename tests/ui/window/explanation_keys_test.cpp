@@ -140,6 +140,9 @@ TEST_F(ResultFieldReading, KeepsRoleNameValueTextAndDescription) {
         EXPECT_EQ(accessible->role(), QAccessible::EditableText);
         EXPECT_EQ(accessible->text(QAccessible::Name), field->accessibleName());
         EXPECT_EQ(accessible->text(QAccessible::Value), field->text());
+        EXPECT_EQ(accessible->text(QAccessible::Description),
+                  QStringLiteral("Po stisku tlačítka \"Výpočet\" zde obdržíte údaje související "
+                                 "se mzdou. Enter nebo mezerník zobrazí vysvětlení."));
         EXPECT_TRUE(accessible->state().readOnly);
         EXPECT_TRUE(accessible->state().focusable);
         QAccessibleTextInterface* text = accessible->textInterface();
