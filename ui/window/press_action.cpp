@@ -27,7 +27,7 @@ public:
     // Qt reads a widget's tooltip as its description when it has none of its own; a widget with
     // both is described by both, the tooltip first.
     QString text(QAccessible::Text kind) const override {
-        const QString own = QAccessibleWidget::text(kind);
+        QString own = QAccessibleWidget::text(kind);
         const QString tip = widget()->toolTip();
         if (kind != QAccessible::Description || tip.isEmpty() || own == tip) return own;
         const bool closed = tip.endsWith(u'.') || tip.endsWith(u'!') || tip.endsWith(u'?');
