@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/chart/pie_chart_series.h"
+#include "ui/window/press_action.h"
 
 namespace ui {
 
@@ -38,6 +39,8 @@ WageChart::WageChart(QWidget* parent) : QWidget(parent), series_(new PieSeries(t
     setFont(ChartFont());
     connect(series_, &PieSeries::Changed, this, qOverload<>(&QWidget::update));
     connect(series_, &PieSeries::Changed, this, &WageChart::Describe);
+    // The chart takes no focus; a screen reader reaches its click through the "Press" action.
+    connect(new PressAction(this), &PressAction::Pressed, this, &WageChart::Clicked);
 }
 
 void WageChart::SetValueText(ValueText valueText) {

@@ -32,7 +32,7 @@ public:
     pie_geometry::PieChartLayout CurrentLayout() const;
 
 signals:
-    // A mouse click anywhere on the chart, with or without slices.
+    // A mouse click anywhere on the chart, with or without slices, or its accessible "Press".
     void Clicked();
 
 protected:

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "ui/window/press_action.h"
+
 namespace ui {
 
 bool IsRefusedInDigitsOnlyField(const QString& typedText) {
@@ -34,7 +36,21 @@ bool DigitsOnlyTyping::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-ClickSource::ClickSource(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+namespace {
+
+// Enter (either key) or Space, without Shift, Ctrl, Alt or Meta: what presses a focused button.
+bool IsClickKey(const QKeyEvent& key) {
+    const bool clickKey =
+        key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+    return clickKey && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+ClickSource::ClickSource(QWidget* widget) : QObject(widget) {
+    widget->installEventFilter(this);
+    connect(new PressAction(widget), &PressAction::Pressed, this, &ClickSource::Clicked);
+}
 
 bool ClickSource::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
@@ -52,6 +68,13 @@ bool ClickSource::eventFilter(QObject* watched, QEvent* event) {
             // leaves no half-done mouse state behind.
             watched->event(event);
             if (inside) emit Clicked();
+            return true;
+        }
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!IsClickKey(*key)) break;
+            // A held key clicks once.
+            if (!key->isAutoRepeat()) emit Clicked();
             return true;
         }
         default:

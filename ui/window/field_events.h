@@ -24,7 +24,9 @@ protected:
 };
 
 // Raises Clicked() when the left mouse button is pressed and released on the watched widget,
-// the way a click event of a plain edit field works.
+// the way a click event of a plain edit field works; also when Enter or Space is pressed while
+// the widget has the focus, and when assistive technology runs the widget's "Press" action
+// (see PressAction), so that the click's command needs no mouse.
 class ClickSource : public QObject {
     Q_OBJECT
 

@@ -59,6 +59,10 @@ static_assert(std::ranges::all_of(ResultFieldTable,
                                   }),
               "every figure of the calculation needs its row in ResultFieldTable");
 
+// Every result field's accessible description: the keys that click it (see ClickSource). Screen
+// readers read it after the field's tooltip.
+inline constexpr const char* ResultFieldKeyHint = "Enter nebo mezerník zobrazí vysvětlení.";
+
 // The chart's row beside them: its explanation covers the whole split.
 struct ChartRow {
     ui::WageChart* TForm1::*Control;

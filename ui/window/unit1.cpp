@@ -279,11 +279,13 @@ void TForm1::CreateControls() {
         previous = control;
     }
 
-    // Read-only from the start, so that they stay so if FormCreate stops early.
+    // Read-only from the start, so that they stay so if FormCreate stops early. Screen readers
+    // read the key hint after the field's tooltip.
     for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
         QLineEdit* field = this->*row.Field;
         field->setReadOnly(true);
         field->setAccessibleName(QString::fromUtf8(row.AccessibleName));
+        field->setAccessibleDescription(QString::fromUtf8(ui::ResultFieldKeyHint));
     }
 
     // A bold caption is made bold first, so that its text is laid out once.
