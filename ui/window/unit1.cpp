@@ -21,6 +21,7 @@
 #include "ui/credit/credit_line.h"
 #include "ui/panel/explanation_panel.h"
 #include "ui/panel/figure_files.h"
+#include "ui/panel/memo_edit.h"
 #include "ui/window/field_events.h"
 #include "ui/window/handler_guard.h"
 #include "ui/window/result_fields.h"
@@ -186,7 +187,7 @@ void TForm1::CreateControls() {
 
     // The panel and the row under it. A focused button runs on Enter or Space; there is no
     // default button, so Enter in a field runs nothing.
-    Memo1 = Place(new QPlainTextEdit(QStringLiteral("Memo1"), this), "Memo1", 304, 8, 481, 505);
+    Memo1 = Place(new ui::MemoEdit(QStringLiteral("Memo1"), this), "Memo1", 304, 8, 481, 505);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
