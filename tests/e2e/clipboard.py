@@ -9,12 +9,12 @@ from Xlib import X, Xatom, display as xdisplay
 from Xlib.protocol import event, request
 
 # Offers: (format name, bytes). Text goes out under every name a text control asks for.
-TextTargets = ("UTF8_STRING", "STRING", "TEXT", "text/plain;charset=utf-8", "text/plain")
+TEXT_TARGETS = ("UTF8_STRING", "STRING", "TEXT", "text/plain;charset=utf-8", "text/plain")
 
 
 def text_offer(text):
     data = text.encode("utf-8")
-    return [(name, data) for name in TextTargets]
+    return [(name, data) for name in TEXT_TARGETS]
 
 
 class SelectionOwner:

@@ -11,8 +11,8 @@ from clipboard import SelectionOwner, text_offer
 from e2e_case import SessionCase
 from session import SessionError, wait_until
 
-Controls = ["Vysvětlení", "Hrubá mzda", "Super hrubá mzda"]
-PasteItem = "Vložit"
+CONTROLS = ["Vysvětlení", "Hrubá mzda", "Super hrubá mzda"]
+PASTE_ITEM = "Vložit"
 
 
 class PasteTest(SessionCase):
@@ -83,7 +83,7 @@ class PasteTest(SessionCase):
             # open menu, and the item is chosen.
             self.owner.offer("CLIPBOARD", text_offer("x"))
             time.sleep(0.1)
-            if not self.focus_menu_item(control, PasteItem):
+            if not self.focus_menu_item(control, PASTE_ITEM):
                 self.app.key("Escape")
                 return False
             self.leave_without_owner()
@@ -98,7 +98,7 @@ class PasteTest(SessionCase):
         return True
 
     def test_paste_with_nothing_owned_changes_nothing(self):
-        for name in Controls:
+        for name in CONTROLS:
             for path in ("ctrl+v", "shift+Insert", "middle click", "Vložit"):
                 with self.subTest(control=name, path=path):
                     control = self.control(name)

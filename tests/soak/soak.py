@@ -5,7 +5,7 @@ anywhere in the window, types and pastes random texts, presses keys, minimises, 
 resizes the window, and damages a scratch copy of the working folder (a panel file removed, or
 replaced by random bytes, by a very large file, by a folder or by a FIFO).
 
-It fails on a crash, a hang (no answer to the window manager's ping for HangSeconds), a sanitizer
+It fails on a crash, a hang (no answer to the window manager's ping for HANG_SECONDS), a sanitizer
 report, a message box without text, or memory that keeps growing.
 
     /usr/bin/python3 tests/soak/soak.py <program> <texts folder>
@@ -24,9 +24,9 @@ import sys
 import tempfile
 import time
 
-Here = os.path.dirname(os.path.abspath(__file__))
-SourceTree = os.path.dirname(os.path.dirname(Here))
-sys.path.insert(0, os.path.join(SourceTree, "tests", "e2e"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE_TREE = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(SOURCE_TREE, "tests", "e2e"))
 
 from Xlib import X  # noqa: E402
 from Xlib.protocol import event  # noqa: E402
@@ -35,33 +35,33 @@ import desktop  # noqa: E402
 from clipboard import SelectionOwner, text_offer  # noqa: E402
 from session import DesktopSession, SessionError, end_all_sessions  # noqa: E402
 
-HangSeconds = 5
-MemoryEvery = 5  # seconds between two readings of the program's resident memory
+HANG_SECONDS = 5
+MEMORY_EVERY = 5  # seconds between two readings of the program's resident memory
 # Memory keeps growing when the lowest reading of each quarter after the warm-up rises every
 # quarter and the last one lies this far above the first.
-GrowthLimitMb = 96
-WarmUpShare = 0.2
-MemoryCeilingMb = 4096
-PanelFileCapacity = 16 * 1024 * 1024
+GROWTH_LIMIT_MB = 96
+WARM_UP_SHARE = 0.2
+MEMORY_CEILING_MB = 4096
+PANEL_FILE_CAPACITY = 16 * 1024 * 1024
 # Not strict_string_checks, unlike make sanitize: on X, libxkbcommon-x11 rightly hands strndup
 # atom names without a terminating zero, which that option reports as an overflow.
-SanitizerOptions = {
+SANITIZER_OPTIONS = {
     "ASAN_OPTIONS": "abort_on_error=1:detect_leaks=1:quarantine_size_mb=32:"
                     "malloc_context_size=20",
-    "LSAN_OPTIONS": "suppressions=" + os.path.join(SourceTree, "tests", "sanitize", "lsan.supp")
+    "LSAN_OPTIONS": "suppressions=" + os.path.join(SOURCE_TREE, "tests", "sanitize", "lsan.supp")
                     + ":print_suppressions=0",
     "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
 }
 
-Letters = ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+LETTERS = ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
            "ěščřžýáíéůúťďňĚŠČŘŽÝÁÍÉŮÚŤĎŇ .,;:-+*/=()[]{}<>?!@#$%&\"'\\|~^_")
-Exotic = ["\t", "\n", "€", "ß", "→", "😀", "\u200b", "\u202e", "日本", "ﬁ", "\u0301"]
-Keys = ["Tab", "shift+Tab", "Return", "KP_Enter", "space", "BackSpace", "Delete", "Left",
+EXOTIC = ["\t", "\n", "€", "ß", "→", "😀", "\u200b", "\u202e", "日本", "ﬁ", "\u0301"]
+KEYS = ["Tab", "shift+Tab", "Return", "KP_Enter", "space", "BackSpace", "Delete", "Left",
         "Right", "Up", "Down", "Home", "End", "Page_Up", "Page_Down", "ctrl+a", "ctrl+c",
         "ctrl+x", "ctrl+z", "ctrl+y", "ctrl+shift+z", "ctrl+Home", "ctrl+End", "shift+End",
         "shift+Home", "Escape", "F1", "F10", "Menu", "alt+v", "alt+c", "alt+z", "ctrl+Insert",
         "shift+Delete", "Insert", "minus", "period", "comma", "0", "5", "9"]
-PasteGestures = ["ctrl+v", "shift+Insert", "middle click", "context menu"]
+PASTE_GESTURES = ["ctrl+v", "shift+Insert", "middle click", "context menu"]
 
 
 class SoakFailure(AssertionError):
@@ -72,7 +72,7 @@ def random_text(rng, longest):
     length = rng.choice([0, 1, 2, 5, 10, 40, longest])
     parts = []
     for _ in range(rng.randint(0, length)):
-        parts.append(rng.choice(Exotic) if rng.random() < 0.05 else rng.choice(Letters))
+        parts.append(rng.choice(EXOTIC) if rng.random() < 0.05 else rng.choice(LETTERS))
     return "".join(parts)
 
 
@@ -82,7 +82,7 @@ class SanitizedSession(DesktopSession):
     def _program_env(self):
         env = super()._program_env()
         reports = os.path.join(self.folder, "sanitizer")
-        for name, options in SanitizerOptions.items():
+        for name, options in SANITIZER_OPTIONS.items():
             env[name] = f"{options}:log_path={reports}"
         return env
 
@@ -146,7 +146,7 @@ class Walk:
                                       data=(32, [self.ping_atom, stamp, window.id, 0, 0]))
         window.send_event(message)
         x.flush()
-        deadline = time.monotonic() + HangSeconds
+        deadline = time.monotonic() + HANG_SECONDS
         while time.monotonic() < deadline:
             while x.pending_events():
                 received = x.next_event()
@@ -159,14 +159,14 @@ class Walk:
             if program.poll() is not None:
                 raise SoakFailure(f"the program ended with {program.returncode}")
             time.sleep(0.01)
-        raise SoakFailure(f"the program did not answer for {HangSeconds} s")
+        raise SoakFailure(f"the program did not answer for {HANG_SECONDS} s")
 
     def read_memory(self, start):
         with open(f"/proc/{self.session.program_process.pid}/status") as status:
             for line in status:
                 if line.startswith("VmRSS:"):
                     self.memory.append((time.monotonic() - start, int(line.split()[1])))
-        if self.memory and self.memory[-1][1] > MemoryCeilingMb * 1024:
+        if self.memory and self.memory[-1][1] > MEMORY_CEILING_MB * 1024:
             raise SoakFailure(f"the program holds {self.memory[-1][1] // 1024} MB")
 
     def message_boxes(self):
@@ -279,7 +279,7 @@ class Walk:
             self.xdotool("type", "--delay", 2, "--", text, timeout=10 + len(text))
 
     def act_key(self):
-        name = self.rng.choice(Keys)
+        name = self.rng.choice(KEYS)
         self.count("key")
         self.trail[-1] += f" {name}"
         self.key(name)
@@ -303,7 +303,7 @@ class Walk:
         time.sleep(0.03)
 
     def act_paste(self):
-        gesture = self.rng.choice(PasteGestures)
+        gesture = self.rng.choice(PASTE_GESTURES)
         self.count(f"paste by {gesture}")
         if gesture == "middle click":
             self.fill_selection("PRIMARY")
@@ -360,7 +360,7 @@ class Walk:
                 if data:
                     file.write(data())
                 else:  # larger than the panel takes, without writing it out
-                    file.truncate(PanelFileCapacity + 1 + self.rng.randrange(1 << 20))
+                    file.truncate(PANEL_FILE_CAPACITY + 1 + self.rng.randrange(1 << 20))
 
     def act_wait(self):
         self.count("wait")
@@ -383,17 +383,17 @@ class Walk:
             self.handle_boxes(action in (self.act_click, self.act_click_control))
             if time.monotonic() >= next_reading:
                 self.read_memory(start)
-                next_reading += MemoryEvery
+                next_reading += MEMORY_EVERY
         self.read_memory(start)
 
     def check_memory(self):
-        after = [kb for seconds, kb in self.memory if seconds >= self.seconds * WarmUpShare]
+        after = [kb for seconds, kb in self.memory if seconds >= self.seconds * WARM_UP_SHARE]
         if len(after) < 8:
             return
         quarter = len(after) // 4
         lows = [min(after[i * quarter:(i + 1) * quarter]) for i in range(4)]
         rising = all(later > earlier for earlier, later in zip(lows, lows[1:]))
-        if rising and lows[-1] - lows[0] > GrowthLimitMb * 1024:
+        if rising and lows[-1] - lows[0] > GROWTH_LIMIT_MB * 1024:
             raise SoakFailure(f"memory keeps growing: lowest resident memory per quarter "
                               f"{[low // 1024 for low in lows]} MB")
 

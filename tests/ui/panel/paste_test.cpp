@@ -36,8 +36,8 @@ QMimeData* WithText(const QString& text) {
 }
 
 const QString& LargeText() {
-    static const QString text = QStringLiteral("Mzda 1234567890 ").repeated(16 * 1024);
-    return text;
+    static const QString Large = QStringLiteral("Mzda 1234567890 ").repeated(qsizetype{16} * 1024);
+    return Large;
 }
 
 std::vector<ClipboardCase> ClipboardCases() {
