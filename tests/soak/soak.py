@@ -200,7 +200,8 @@ class Walk:
                       and node.name not in buttons]
             if not labels:
                 raise SoakFailure(f"a message box without text (title {box.name!r})")
-            self.boxes[(box.name, max(labels, key=len)[:100])] += 1
+            text = max(labels, key=len).replace(self.scratch, "<scratch>")
+            self.boxes[(box.name, text[:100])] += 1
         # Mostly the user answers the box; now and then the walk goes on with it open.
         if self.rng.random() < 0.8:
             self.count("answer box")
