@@ -28,7 +28,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_TREE = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(SOURCE_TREE, "tests", "e2e"))
 
+from gi.repository import GLib  # noqa: E402
 from Xlib import X  # noqa: E402
+from Xlib.error import XError  # noqa: E402
 from Xlib.protocol import event  # noqa: E402
 
 import desktop  # noqa: E402
@@ -179,18 +181,15 @@ class Walk:
             if wid == session.window.id:
                 continue
             window = session.x.create_resource_object("window", wid)
-            pid = window.get_full_property(session.atom("_NET_WM_PID"), X.AnyPropertyType)
+            try:
+                pid = window.get_full_property(session.atom("_NET_WM_PID"), X.AnyPropertyType)
+            except XError:
+                continue  # closed meanwhile
             if pid and pid.value[0] == session.program_process.pid:
                 found.append(window)
         return found
 
-    def handle_boxes(self, after_click):
-        boxes = self.message_boxes()
-        if not boxes and after_click:
-            time.sleep(0.2)  # a box opened by the click is mapped a moment later
-            boxes = self.message_boxes()
-        if not boxes:
-            return
+    def read_boxes(self):
         for box in self.app.dialogs():
             nodes = list(self.app.all(box))
             buttons = {node.name for node in nodes
@@ -202,6 +201,18 @@ class Walk:
                 raise SoakFailure(f"a message box without text (title {box.name!r})")
             text = max(labels, key=len).replace(self.scratch, "<scratch>")
             self.boxes[(box.name, text[:100])] += 1
+
+    def handle_boxes(self, after_click):
+        boxes = self.message_boxes()
+        if not boxes and after_click:
+            time.sleep(0.2)  # a box opened by the click is mapped a moment later
+            boxes = self.message_boxes()
+        if not boxes:
+            return
+        try:
+            self.read_boxes()
+        except GLib.Error:
+            pass  # a box closed while it was read; the program itself is checked by ping
         # Mostly the user answers the box; now and then the walk goes on with it open.
         if self.rng.random() < 0.8:
             self.count("answer box")
