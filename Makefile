@@ -53,16 +53,27 @@ NO_BENCH = -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 
 # The real-desktop layer (label e2e) times the credit line's ticks, which tests running side by
 # side under the sanitizers' slowdown would blur; it runs in make test.
-sanitize: deps
-	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) $(NO_BENCH) \
-	    -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)" \
-	    -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZERS)" >/dev/null
+sanitize: sanitize-configure
 	@cmake --build $(SANITIZE_DIR) -j$(JOBS)
 	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:fast_unwind_on_malloc=0 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j$(JOBS) -LE e2e
+
+.PHONY: sanitize-configure soak
+sanitize-configure: deps
+	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) $(NO_BENCH) \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)" \
+	    -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZERS)" >/dev/null
+
+# A seeded random walk over the sanitizer build's window on a desktop of its own (see "Soak test"
+# in the README). SOAK_SEED=<the seed it printed> replays a run.
+SOAK_SECONDS ?= 600
+soak: sanitize-configure
+	@cmake --build $(SANITIZE_DIR) -j$(JOBS) --target cista-mzda
+	@SOAK_SECONDS=$(SOAK_SECONDS) /usr/bin/python3 -B tests/soak/soak.py \
+	    $(SANITIZE_DIR)/app/cista-mzda texts
 
 fuzz: deps
 	@cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) $(NO_BENCH) -DFUZZING=ON \

@@ -252,6 +252,12 @@ class DesktopSession:
         wait_until(lambda: self.frame_extents() is not None, 10, "the window's frame", 0.05)
         time.sleep(0.3)
 
+    def restart_program(self):
+        """Starts the program afresh after it has ended, on the same desktop."""
+        self.processes = [(name, process) for name, process in self.processes
+                          if process is not self.program_process]
+        self._start_program()
+
     # --- the program's window ---
 
     def atom(self, name):

@@ -24,6 +24,7 @@
 #include "ui/credit/credit_banner.h"
 #include "ui/credit/credit_line.h"
 #include "ui/panel/explanation_panel.h"
+#include "ui/panel/memo_edit.h"
 #include "ui/window/field_events.h"
 #include "ui/window/handler_guard.h"
 #include "ui/window/result_fields.h"
@@ -132,10 +133,21 @@ void ApplyDesign(ui::WageChart* chart, const QString& title) {
         [](double value) { return FromUtf16(wage::FormatReal(value, DecimalSeparator())); });
 }
 
+// The type each control is made as: its member's own type, but for the panel, whose own text
+// control refuses the empty pastes that Qt's would end the program on.
+template <class Declared>
+struct MadeAs {
+    using Type = Declared;
+};
+template <>
+struct MadeAs<QPlainTextEdit> {
+    using Type = ui::MemoEdit;
+};
+
 template <auto Member>
 QWidget* CreateControl(TForm1& form, const ControlDesign& design) {
-    using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form.*Member)>>;
-    auto* control = new Control(&form);
+    using Declared = std::remove_pointer_t<std::remove_reference_t<decltype(form.*Member)>>;
+    auto* control = new typename MadeAs<Declared>::Type(&form);
     form.*Member = control;
     control->setObjectName(QString::fromLatin1(design.Name));
     control->setGeometry(design.Place);
