@@ -1,6 +1,6 @@
 # Cross-builds for 32-bit ARM with hardware floating point (Debian armhf) with Debian's
-# g++-arm-linux-gnueabihf, whose defaults are Debian's armhf baseline (ARMv7, VFPv3-D16, Thumb-2);
-# the tests run under qemu-arm.
+# g++-arm-linux-gnueabihf, whose defaults are Debian's armhf baseline (ARMv7, VFPv3-D16, Thumb-2),
+# in the ARM build root (scripts/arm-root); the tests run under qemu-arm.
 set(CrossTriplet arm-linux-gnueabihf)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CrossEmulator qemu-arm)
