@@ -1,5 +1,6 @@
 #include "tests/fuzz/soft_extended_checks.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -134,7 +135,9 @@ void CheckSoftExtended(Bytes input) {
         case Operation::ToDouble: {
             const double hard = static_cast<double>(x);
             const double soft = u.ToDouble();
-            Check(std::isnan(hard) ? std::isnan(soft) : std::memcmp(&hard, &soft, sizeof hard) == 0,
+            Check(std::isnan(hard)
+                      ? std::isnan(soft)
+                      : std::bit_cast<std::uint64_t>(hard) == std::bit_cast<std::uint64_t>(soft),
                   [&] {
                       return "narrowing " + Describe(a) + ": x87 " + Printable(hard) +
                              ", software " + Printable(soft);
