@@ -5,3 +5,6 @@ set(CrossTriplet arm-linux-gnueabihf)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CrossEmulator qemu-arm)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
+# GCC notes every function that passes certain structures by value, where GCC 7.1 changed the
+# calling convention on 32-bit ARM; everything here is built by one compiler.
+set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)
