@@ -88,17 +88,16 @@ lint: deps
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 	@./scripts/lint $(BUILD_DIR) $(JOBS)
 
-# The calculation core and its tests (no Qt) cross-built for 64-bit ARM (arm64) and 32-bit ARM
-# (armhf) with Debian's cross compilers and run under qemu-user through ctest. See "Architectures"
-# in the README.
-.PHONY: test-cross test-cross-arm64 test-cross-armhf
-# Both run even when the first fails (-k), so one report covers both architectures.
-test-cross:
-	@$(MAKE) --no-print-directory -k test-cross-arm64 test-cross-armhf
-test-cross-arm64: CROSS_TRIPLET = aarch64-linux-gnu
-test-cross-armhf: CROSS_TRIPLET = arm-linux-gnueabihf
-test-cross-arm64 test-cross-armhf: test-cross-%: deps
-	@cmake -S tests/cross -B build-cross-$* $(CMAKE_FLAGS) \
-	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/$(CROSS_TRIPLET).cmake >/dev/null
-	@cmake --build build-cross-$* -j$(JOBS)
-	@cd build-cross-$* && ctest --output-on-failure -j$(JOBS)
+# The whole program cross-built for 64-bit ARM (arm64) and 32-bit ARM (armhf) in a Debian 12
+# build root (made once with debootstrap and cached in /var/cache/cista-mzda), packed, and tested
+# under qemu-user. See docs/arm.md.
+.PHONY: deps-arm package-arm64 package-armhf test-arm64 test-armhf
+deps-arm:
+	@./scripts/install-deps arm
+
+package-arm64 package-armhf: package-%: deps-arm
+	@JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" ./scripts/arm $* package
+
+# The e2e layer runs on this machine's desktop tools against the ARM program.
+test-arm64 test-armhf: test-%: deps deps-arm
+	@JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" ./scripts/arm $* test

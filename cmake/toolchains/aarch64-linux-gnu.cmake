@@ -1,5 +1,5 @@
-# Cross-builds for 64-bit ARM (Debian arm64) with Debian's g++-aarch64-linux-gnu; the tests run
-# under qemu-aarch64.
+# Cross-builds for 64-bit ARM (Debian arm64) with Debian's g++-aarch64-linux-gnu, in the ARM build
+# root (scripts/arm-root); the tests run under qemu-aarch64.
 set(CrossTriplet aarch64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CrossEmulator qemu-aarch64)

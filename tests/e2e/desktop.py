@@ -6,7 +6,7 @@ import time
 
 from Xlib import X
 
-from session import SessionError, wait_until
+from session import TIME_SCALE, SessionError, wait_until
 
 pyatspi = None  # imported once the session's buses are known (see connect)
 
@@ -149,10 +149,10 @@ class App:
         pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
         try:
             self.click(control, button=3)
-            time.sleep(0.2)
+            time.sleep(0.2 * TIME_SCALE)
             self.key("Down")
             context = GLib.MainContext.default()
-            deadline = time.monotonic() + timeout
+            deadline = time.monotonic() + timeout * TIME_SCALE
             while not focused:
                 if time.monotonic() > deadline:
                     raise SessionError(f"no context menu opened on {control.name!r}")
@@ -180,8 +180,17 @@ class App:
         return box, box.name, labels
 
     def dismiss(self, box):
-        self.click(self.find(None, pyatspi.ROLE_PUSH_BUTTON, root=box))
-        wait_until(lambda: not self.dialogs(), 5, "the error box to close", 0.05)
+        button = self.find(None, pyatspi.ROLE_PUSH_BUTTON, root=box)
+        # On a loaded machine a click that comes before the box takes input is lost: the box
+        # stays, and is clicked once more.
+        for _ in range(3):
+            self.click(button)
+            try:
+                wait_until(lambda: not self.dialogs(), 5, "the error box to close", 0.05)
+                return
+            except SessionError:
+                pass
+        raise SessionError("the error box stayed open after three clicks on its button")
 
 
 def relative_luminance(color):

@@ -14,7 +14,7 @@ import time
 import unittest
 
 Here = os.path.dirname(os.path.abspath(__file__))
-ModuleTimeout = 90
+ModuleTimeout = 90 * float(os.environ.get("CISTA_MZDA_E2E_TIME_SCALE", "1"))
 
 
 def run_module(name):

@@ -15,6 +15,9 @@ from Xlib import X, display as xdisplay
 ScreenWidth = 1280
 ScreenHeight = 800
 DarkColorScheme = "/usr/share/qt6ct/colors/darker.conf"
+# Every time limit is multiplied by this: an emulated program (scripts/arm runs the ARM builds
+# under qemu) is several times slower than a native one. Limits are only ever reached by a fault.
+TIME_SCALE = float(os.environ.get("CISTA_MZDA_E2E_TIME_SCALE", "1"))
 
 
 _live_sessions = set()
@@ -31,7 +34,9 @@ def end_all_sessions(*_):
 
 
 def wait_until(condition, timeout, what, interval=0.02):
-    """Polls `condition` until it returns something true, for at most `timeout` seconds."""
+    """Polls `condition` until it returns something true, for at most `timeout` seconds (times
+    TIME_SCALE)."""
+    timeout *= TIME_SCALE
     deadline = time.monotonic() + timeout
     while True:
         result = condition()
@@ -43,8 +48,9 @@ def wait_until(condition, timeout, what, interval=0.02):
 
 
 def _read_line(fd, timeout, what):
-    """Reads one line that a child writes to the pipe `fd`, within `timeout` seconds."""
-    deadline = time.monotonic() + timeout
+    """Reads one line that a child writes to the pipe `fd`, within `timeout` seconds (times
+    TIME_SCALE)."""
+    deadline = time.monotonic() + timeout * TIME_SCALE
     data = b""
     while b"\n" not in data:
         left = deadline - time.monotonic()
@@ -250,7 +256,7 @@ class DesktopSession:
             raise SessionError(f"{error}; the program wrote:\n{self.log('program')}") from None
         # Mapped, framed and drawn.
         wait_until(lambda: self.frame_extents() is not None, 10, "the window's frame", 0.05)
-        time.sleep(0.3)
+        time.sleep(0.3 * TIME_SCALE)
 
     def restart_program(self):
         """Starts the program afresh after it has ended, on the same desktop."""

@@ -12,6 +12,9 @@
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/number_text_checks.h"
 #include "tests/fuzz/panel_text_checks.h"
+#if defined(FUZZ_SOFT_EXTENDED)
+#include "tests/fuzz/soft_extended_checks.h"
+#endif
 #include "tests/fuzz/wage_calculator_checks.h"
 #include "wage/wage_calculator.h"
 
@@ -64,5 +67,11 @@ TEST(FuzzCorpus, CalculateWageKeepsItsProperties) {
 TEST(FuzzCorpus, DecodePanelTextKeepsItsProperties) {
     EXPECT_GT(Replay("panel_text", fuzz::CheckDecodePanelText), 0);
 }
+
+#if defined(FUZZ_SOFT_EXTENDED)
+TEST(FuzzCorpus, SoftExtendedAgreesWithTheX87) {
+    EXPECT_GT(Replay("soft_extended", fuzz::CheckSoftExtended), 0);
+}
+#endif
 
 }  // namespace

@@ -4,7 +4,8 @@
 Input formats: the number-text targets take one flag byte (lowest bit set: separator ".",
 clear: ",") and then the text in UTF-16 little-endian; format_real takes the flag byte and a
 double; calculate_wage takes a double, an int32, a double and a flag byte, all little-endian;
-panel_text takes the bytes of a panel file.
+panel_text takes the bytes of a panel file; soft_extended takes an operation byte and two x87
+encodings (a 16-bit sign-and-exponent word and a 64-bit significand each).
 """
 import pathlib
 import shutil
@@ -85,6 +86,33 @@ PANEL_TEXT = {
 }
 
 
+TOP = 1 << 63
+ONE = (0x3FFF, TOP)
+HALF_ULP = (0x3FFF - 64, TOP)
+LARGEST = (0x7FFE, (1 << 64) - 1)
+SMALLEST = (0, 1)
+INFINITY = (0x7FFF, TOP)
+NAN = (0x7FFF, TOP | TOP >> 1)
+TWO_AND_HALF = (0x4000, 0xA000000000000000)
+TWO_TO_63 = (0x403E, TOP)
+# Operation numbers: + - * / compare, from double, float, integer, to double, round, to int64.
+SOFT_EXTENDED = {
+    "add_tie": (0, ONE, HALF_ULP), "subtract_cancel": (1, ONE, (0x3FFF, TOP | 1)),
+    "multiply_overflow": (2, LARGEST, LARGEST), "multiply_underflow": (2, SMALLEST, HALF_ULP),
+    "divide_by_zero": (3, ONE, (0, 0)), "divide_third": (3, ONE, (0x4000, 0xC000000000000000)),
+    "compare_nan": (4, NAN, ONE), "compare_zeros": (4, (0x8000, 0), (0, 0)),
+    "from_double": (5, (0x3FF0, 0x0000000000000000), (0, 0)),
+    "from_float": (6, (0, 0x3F800001), (0, 0)), "from_integer": (7, (0x8000, 0), (0, 0)),
+    "to_double_tie": (8, (0x3FFF, TOP | 1 << 10), (0, 0)), "to_double_infinity": (8, INFINITY, ONE),
+    "round_tie": (9, TWO_AND_HALF, ONE), "to_int64_edge": (10, TWO_TO_63, ONE),
+    "to_int64_min": (10, (0xC03E, TOP), ONE),
+}
+
+
+def encoding(bits):
+    return struct.pack("<HQ", *bits)
+
+
 def write(target, seeds):
     folder = HERE / target
     shutil.rmtree(folder, ignore_errors=True)
@@ -100,3 +128,5 @@ write("format_real", {k: bytes([i % 2]) + struct.pack("<d", v)
 write("panel_text", PANEL_TEXT)
 write("calculate_wage", {k: struct.pack("<did", float(g), c, float(r)) + bytes([s])
                          for k, (g, c, r, s) in CALCULATE_WAGE.items()})
+write("soft_extended", {k: bytes([op]) + encoding(a) + encoding(b)
+                        for k, (op, a, b) in SOFT_EXTENDED.items()})

@@ -2,10 +2,12 @@
 # Starts the installed program the way the applications menu does, the Exec= command in the
 # Path= folder of its desktop entry (both under the scratch DESTDIR), headless and with the
 # start-up probe preloaded, and checks that its panel shows the introduction, uvod.txt, and that
-# no error box opened.
-# Usage: start_from_entry.sh STAGE_DIR DESKTOP_ENTRY PROBE_LIBRARY
+# no error box opened. A cross build names its emulator, which then starts the program with the
+# probe in the program's environment only.
+# Usage: start_from_entry.sh STAGE_DIR DESKTOP_ENTRY PROBE_LIBRARY [EMULATOR ARG...]
 set -eu
 stage=$1 entry=$2 probe=$3
+shift 3
 program=$stage$(sed -n 's/^Exec=//p' "$entry" | head -n 1)
 folder=$stage$(sed -n 's/^Path=//p' "$entry" | head -n 1)
 
@@ -13,10 +15,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cd "$folder"
+if [ $# -gt 0 ]; then
+    set -- "$@" -E "LD_PRELOAD=$probe" "$program"
+else
+    set -- env "LD_PRELOAD=$probe" "$program"
+fi
 # A sanitizer build would refuse a preloaded library ahead of its runtime; the probe is harmless.
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
-    QT_QPA_PLATFORM=offscreen LD_PRELOAD=$probe \
-    timeout 60 "$program" >"$work/panel" || {
+    QT_QPA_PLATFORM=offscreen timeout 60 "$@" >"$work/panel" || {
     echo "FAIL: $program, started in $folder, exited with status $?" >&2
     exit 1
 }
