@@ -72,6 +72,12 @@ public:
 };
 
 TEST(TopLevelErrorHandlerTest, ReportsAFailedHandlerAndTheEventLoopGoesOn) {
+#if defined(__arm__)
+    // On 32-bit ARM an exception cannot unwind through Qt's own frames (Debian builds Qt there
+    // without exception tables), so it never reaches this handler. The window's handlers catch
+    // their own errors at their boundary, which the window tests check on every architecture.
+    GTEST_SKIP() << "exceptions do not unwind through Qt's frames on 32-bit ARM";
+#endif
     std::vector<std::pair<QString, QString>> boxes;
     const auto previous = app::SetErrorReporter(
         [&](const QString& title, const QString& text) { boxes.emplace_back(title, text); });
