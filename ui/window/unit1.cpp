@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -23,6 +22,7 @@
 #include "ui/panel/figure_files.h"
 #include "ui/window/field_events.h"
 #include "ui/window/handler_guard.h"
+#include "ui/window/regional_settings.h"
 #include "ui/window/result_fields.h"
 #include "wage/number_text.h"
 
@@ -47,7 +47,7 @@ constexpr int HintHidePauseMs = 2500;
 constexpr QSize DesignFrame(8, 34);
 
 char16_t ReadDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
+    const QString point = ui::UserDecimalSeparator();
     return point.isEmpty() ? u'.' : point.at(0).unicode();
 }
 
