@@ -70,7 +70,7 @@ class WineDesktop:
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.xvfb = None
-        self.wineserver = False
+        self.wineserver = None
 
     def start(self):
         read, write = os.pipe()
@@ -84,18 +84,32 @@ class WineDesktop:
         self.env["DISPLAY"] = f":{number}"
         # The server first, so that every Wine process of the check shares it.
         os.makedirs(self.prefix)
-        self.run(["wineserver", "-p"], timeout=30)
-        self.wineserver = True
+        self.start_wineserver()
         self.run(["wine", "wineboot", "-i"], timeout=300)
         fonts = os.path.join(self.prefix, "drive_c/windows/Fonts")
         os.makedirs(fonts, exist_ok=True)
         for font in os.listdir("/usr/share/wine/fonts"):
             shutil.copy(os.path.join("/usr/share/wine/fonts", font), fonts)
 
-    def stop(self):
+    def start_wineserver(self):
+        """A wineserver kept running for the prefix; it stays in the foreground."""
+        self.wineserver = subprocess.Popen(["wineserver", "-p"], env=self.env,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1)
+
+    def stop_wineserver(self):
+        """Ends the prefix's wineserver and every Windows process in it."""
         if self.wineserver:
             subprocess.run(["wineserver", "-k"], env=self.env, timeout=30, check=False)
-            subprocess.run(["wineserver", "-w"], env=self.env, timeout=60, check=False)
+            try:
+                self.wineserver.wait(timeout=60)
+            except subprocess.TimeoutExpired:
+                self.wineserver.kill()
+                self.wineserver.wait(timeout=10)
+            self.wineserver = None
+
+    def stop(self):
+        self.stop_wineserver()
         if self.xvfb:
             self.xvfb.terminate()
             self.xvfb.wait(timeout=10)
@@ -218,9 +232,8 @@ def main(setup):
         desktop.xdotool("key", "Return")
 
         # A comma as the user's decimal separator, read at the next start.
-        desktop.run(["wineserver", "-k"], timeout=30, check=False)
-        desktop.run(["wineserver", "-w"], timeout=60, check=False)
-        desktop.run(["wineserver", "-p"], timeout=30)
+        desktop.stop_wineserver()
+        desktop.start_wineserver()
         desktop.set_regional_decimal(",")
         desktop.run(["wine", "start", "/unix", desktop.path(SHORTCUT)], timeout=60)
         window = ProgramWindow(desktop, find_window(desktop, CAPTION))
@@ -228,9 +241,8 @@ def main(setup):
         window.click(BUTTON1)
         net = window.copy_text((*RESULT_FIELDS[6], 21)).strip()
         passed &= check(net == "8898,5", f"a comma as the decimal separator: {net}")
-        desktop.run(["wineserver", "-k"], timeout=30, check=False)
-        desktop.run(["wineserver", "-w"], timeout=60, check=False)
-        desktop.run(["wineserver", "-p"], timeout=30)
+        desktop.stop_wineserver()
+        desktop.start_wineserver()
 
         desktop.run(["wine", UNINSTALLER, "/S"], timeout=120)
         gone = wait_until("the installation folder to go",

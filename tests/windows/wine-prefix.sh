@@ -8,9 +8,11 @@ export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 start_wine_prefix() {
     export WINEPREFIX="$1"
     mkdir -p "$WINEPREFIX"
-    # The server first, so that every Wine process shares it; its output goes nowhere, since it
-    # outlives this script's pipes.
-    wineserver -p >/dev/null 2>&1
+    # The server first, so that every Wine process shares it. It stays in the foreground, so it
+    # runs in the background here, its output going nowhere.
+    wineserver -p >/dev/null 2>&1 &
+    wine_server_pid=$!
+    sleep 1
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         timeout 300 wine wineboot -i >/dev/null 2>&1
     fi
@@ -20,5 +22,8 @@ start_wine_prefix() {
 
 stop_wine_prefix() {
     wineserver -k 2>/dev/null || true
-    timeout 60 wineserver -w 2>/dev/null || true
+    # -k ends it; this shell started it, so it waits for its own child.
+    if [ -n "${wine_server_pid:-}" ]; then
+        wait "$wine_server_pid" 2>/dev/null || true
+    fi
 }
