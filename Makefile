@@ -101,3 +101,28 @@ package-arm64 package-armhf: package-%: deps-arm
 # The e2e layer runs on this machine's desktop tools against the ARM program.
 test-arm64 test-armhf: test-%: deps deps-arm
 	@JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" ./scripts/arm $* test
+
+# 64-bit Windows: Qt built here from Debian's source (once, into a cache outside the checkout),
+# the program cross-built with MinGW-w64, an NSIS installer and a zip; the tests run under Wine.
+# See docs/windows.md.
+.PHONY: deps-windows windows test-windows
+WINDOWS_DIR ?= build-windows
+VERSION := $(shell sed -n 's/^project.CistaMzda VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+WINDOWS_SETUP = $(WINDOWS_DIR)/cista-mzda-$(VERSION)-win64-setup.exe
+
+deps-windows:
+	@./scripts/install-deps windows
+
+windows: deps-windows
+	@qt=$$(JOBS=$(JOBS) ./scripts/build-qt-windows) && \
+	    cmake -S . -B $(WINDOWS_DIR) $(CMAKE_FLAGS) \
+	        -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+	        -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/x86_64-w64-mingw32.cmake \
+	        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+	        -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
+	@cmake --build $(WINDOWS_DIR) -j$(JOBS)
+	@./scripts/pack-windows $(WINDOWS_DIR)
+
+test-windows: windows
+	@./tests/windows/run-tests $(WINDOWS_DIR) $$(./scripts/build-qt-windows)
+	@/usr/bin/python3 -B tests/windows/installer_check.py $(WINDOWS_SETUP)

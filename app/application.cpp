@@ -8,6 +8,7 @@
 
 #include "app/classic_colors.h"
 #include "app/error_box.h"
+#include "app/platform.h"
 #include "app/platform_choice.h"
 #include "app/toolkit_translation.h"
 #include "app/window_font.h"
@@ -58,6 +59,7 @@ Application::Application(int& argc, char** argv) : QApplication(WithPlatformChos
     EnsureTahoma();
     setWindowIcon(WindowIcon());
     ui::SetHandlerErrorSink(&HandleException);
+    platform::WatchRegionalSettings();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

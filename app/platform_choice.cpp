@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <cstdlib>
 
+#include "app/platform.h"
+
 namespace app {
 namespace {
 
@@ -30,6 +32,7 @@ DisplayEnvironment CurrentDisplayEnvironment() {
 }
 
 void PreferX11Platform() {
+    if (!platform::ChoosesX11UnderWayland()) return;
     if (const auto platform = PreferredPlatform(CurrentDisplayEnvironment())) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
     }

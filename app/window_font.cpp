@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "app/platform.h"
+
 namespace app {
 namespace {
 
@@ -46,7 +48,9 @@ void EnsureTahoma() {
     if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return;
     // Only the regular face: Wine's bold face looks hardly heavier at 8 points, while Qt's
     // emboldened regular face reads as clearly bold.
-    QFile regular(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    const QString file = platform::FallbackTahomaFile();
+    if (file.isEmpty()) return;
+    QFile regular(file);
     if (!regular.open(QIODevice::ReadOnly)) return;
     QFontDatabase::addApplicationFontFromData(WithWindowsLineMetrics(regular.readAll()));
 }

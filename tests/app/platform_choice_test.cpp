@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include "app/platform.h"
+
 namespace {
 
 using Variable = std::optional<std::string>;
@@ -66,7 +68,9 @@ TEST(PreferX11PlatformTest, SetsThePlatformListForTheToolkitToRead) {
     qputenv("XDG_SESSION_TYPE", "wayland");
 
     app::PreferX11Platform();
-    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb;wayland"));
+    // Windows has one display of its own: the toolkit's choice stands there.
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"),
+              app::platform::ChoosesX11UnderWayland() ? QByteArray("xcb;wayland") : QByteArray());
 
     qputenv("QT_QPA_PLATFORM", "wayland");
     app::PreferX11Platform();

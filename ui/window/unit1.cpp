@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -27,6 +26,7 @@
 #include "ui/panel/memo_edit.h"
 #include "ui/window/field_events.h"
 #include "ui/window/handler_guard.h"
+#include "ui/window/regional_settings.h"
 #include "ui/window/result_fields.h"
 #include "wage/number_text.h"
 
@@ -48,7 +48,7 @@ ui::CreditLineText CreditText{};
 constexpr QSize DesignFrame(8, 34);
 
 char16_t ReadDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
+    const QString point = ui::UserDecimalSeparator();
     return point.isEmpty() ? u'.' : point.at(0).unicode();
 }
 

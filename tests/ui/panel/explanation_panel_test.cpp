@@ -1,7 +1,5 @@
 // The explanation panel in the running window: loads, figure clicks, "Zadání" and the two check
 // boxes, driven by mouse clicks as the user gives them.
-#include <sys/stat.h>
-
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -11,11 +9,10 @@
 #include <QSignalBlocker>
 #include <QTest>
 #include <QTextCursor>
-#include <cerrno>
-#include <cstring>
 #include <ostream>
 
 #include "app/startup.h"
+#include "refused_file.h"
 #include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/window/window_fixture.h"
 
@@ -28,11 +25,11 @@ const QString WholeProgram = QStringLiteral("Celý program");
 // The text of a UTF-8 file with its mark.
 QByteArray Marked(const QString& text) { return "\xEF\xBB\xBF" + text.toUtf8(); }
 
-// The error box text for a file that cannot be opened, in the system's own wording.
-QString OpenFailure(const QString& name, int errorNumber) {
+// The error box text for a file that cannot be opened: the platform's path form and the
+// system's own wording.
+QString OpenFailure(const QString& name, const QString& reason) {
     return QStringLiteral("Cannot open file \"%1\". %2.")
-        .arg(QDir::current().absoluteFilePath(name),
-             QString::fromStdString(panel_text::TrimSystemMessage(std::strerror(errorNumber))));
+        .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(name)), reason);
 }
 
 class ExplanationPanelTest : public WindowTest {
@@ -99,7 +96,7 @@ TEST_P(CheckBoxTable, StateAndPanel) {
     EXPECT_EQ(Boxes(), row.to);
     EXPECT_EQ(PanelText(), row.panel);
     if (!missing.isEmpty()) {
-        EXPECT_EQ(TakeOnlyError(), OpenFailure(missing, ENOENT));
+        EXPECT_EQ(TakeOnlyError(), OpenFailure(missing, MissingFileReason()));
     }
 }
 
@@ -128,7 +125,7 @@ TEST_F(ExplanationPanelTest, BoxesWorkOnAfterAFailedIntroduction) {
     ASSERT_TRUE(QFile::remove(QStringLiteral("uvod.txt")));
     SetBoxes(true, true);
     Click("CheckBox1");
-    EXPECT_EQ(TakeOnlyError(), OpenFailure(QStringLiteral("uvod.txt"), ENOENT));
+    EXPECT_EQ(TakeOnlyError(), OpenFailure(QStringLiteral("uvod.txt"), MissingFileReason()));
     ASSERT_EQ(Boxes(), OffOn);
 
     WriteFile(QStringLiteral("uvod.txt"), Marked(Introduction));
@@ -187,7 +184,7 @@ TEST_P(FigureClick, NoFragmentKeepsExplanation) {
     WriteFile(ExplanationFile(), Marked(Explanation()));
     SetBoxes(true, false);
     Click(GetParam().control);
-    EXPECT_EQ(TakeOnlyError(), OpenFailure(FragmentFile(), ENOENT));
+    EXPECT_EQ(TakeOnlyError(), OpenFailure(FragmentFile(), MissingFileReason()));
     EXPECT_EQ(PanelText(), Explanation());
 }
 
@@ -207,7 +204,7 @@ TEST_P(FigureClick, NoExplanationNoFragment) {
     SetPanel(Before);
     SetBoxes(true, false);
     Click(GetParam().control);
-    EXPECT_EQ(TakeOnlyError(), OpenFailure(ExplanationFile(), ENOENT));
+    EXPECT_EQ(TakeOnlyError(), OpenFailure(ExplanationFile(), MissingFileReason()));
     EXPECT_EQ(PanelText(), Before);
 }
 
@@ -274,15 +271,16 @@ TEST_F(ExplanationPanelTest, LineEndsAndEncodingsShowTheSameLines) {
 // None of these reaches the panel: each is refused with its message and the panel kept.
 TEST_F(ExplanationPanelTest, RefusedFilesKeepThePanel) {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("SHM.txt")));
-    ASSERT_EQ(::mkfifo("ZD.txt", 0600), 0);
+    const RefusedFile refused(QStringLiteral("ZD.txt"));
+    ASSERT_TRUE(refused.Made());
     WriteFile(QStringLiteral("DBS.txt"), "");
     ASSERT_TRUE(QFile::resize(QStringLiteral("DBS.txt"), panel_text::PanelFileCapacity + 1));
     SetPanel(Before);
 
     Click("Edit3");
-    EXPECT_EQ(TakeOnlyError(), OpenFailure(QStringLiteral("SHM.txt"), EISDIR));
-    Click("Edit4");  // a FIFO without a writer: the click returns at once
-    EXPECT_EQ(TakeOnlyError(), OpenFailure(QStringLiteral("ZD.txt"), ENXIO));
+    EXPECT_EQ(TakeOnlyError(), OpenFailure(QStringLiteral("SHM.txt"), FolderReason()));
+    Click("Edit4");  // on Linux a FIFO without a writer: the click returns at once
+    EXPECT_EQ(TakeOnlyError(), OpenFailure(QStringLiteral("ZD.txt"), refused.Reason()));
     Click("Edit5");
     EXPECT_EQ(TakeOnlyError(), QStringLiteral("Text exceeds memo capacity."));
     EXPECT_EQ(PanelText(), Before);
@@ -306,7 +304,7 @@ TEST_F(StartUpTest, MissingIntroductionGivesTheSystemsReason) {
     const std::unique_ptr<TForm1> form = app::CreateMainForm();
     const std::vector<ReportedError> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].text, OpenFailure(QStringLiteral("uvod.txt"), ENOENT));
+    EXPECT_EQ(errors[0].text, OpenFailure(QStringLiteral("uvod.txt"), MissingFileReason()));
 }
 
 TEST_F(StartUpTest, ShowsTheIntroduction) {

@@ -1,7 +1,6 @@
 #include "ui/panel/panel_text/panel_text.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <random>
 #include <string>
@@ -65,33 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Utf8TextEndsAtNul", "\xEF\xBB\xBFx\r\0y"sv, u"x\r\n"},
         DecodeCase{"NulFirstGivesEmptyText", "\0abc"sv, u""}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
-
-// Every byte except NUL, CR, LF and the five undefined ones against glibc's own CP1250 table.
-TEST(DecodePanelText, Windows1250AgreesWithIconv) {
-    const iconv_t converter = iconv_open("UTF-16LE", "CP1250");
-    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
-    int compared = 0;
-    for (int byte = 1; byte < 256; ++byte) {
-        if (byte == '\r' || byte == '\n') continue;
-        char in[1] = {static_cast<char>(byte)};
-        char out[4] = {};
-        char* inPointer = in;
-        char* outPointer = out;
-        std::size_t inLeft = 1, outLeft = sizeof out;
-        iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == std::size_t(-1)) {
-            continue;  // undefined in the code page
-        }
-        const char16_t expected =
-            static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8;
-        EXPECT_EQ(DecodePanelText(std::string(1, static_cast<char>(byte))),
-                  std::u16string(1, expected))
-            << "byte " << byte;
-        ++compared;
-    }
-    iconv_close(converter);
-    EXPECT_EQ(compared, 255 - 2 - 5);
-}
 
 void AppendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {

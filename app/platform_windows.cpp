@@ -1,0 +1,43 @@
+#include <windows.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEvent>
+#include <cwchar>
+
+#include "app/platform.h"
+
+namespace app::platform {
+namespace {
+
+// Windows announces a change of the regional settings to every top-level window with
+// WM_SETTINGCHANGE and "intl"; the toolkit passes it on to nobody, so this does.
+class RegionalSettingsWatch : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message,
+                           qintptr* /*result*/) override {
+        if (eventType != "windows_generic_MSG") return false;
+        const auto* msg = static_cast<const MSG*>(message);
+        if (msg->message == WM_SETTINGCHANGE && msg->lParam != 0 &&
+            std::wcscmp(reinterpret_cast<const wchar_t*>(msg->lParam), L"intl") == 0) {
+            // One notice reaches each top-level window; the application reads the settings
+            // once per posted event, which is cheap.
+            QCoreApplication::postEvent(QCoreApplication::instance(),
+                                        new QEvent(QEvent::LocaleChange));
+        }
+        return false;  // the toolkit handles the message as well
+    }
+};
+
+}  // namespace
+
+bool ChoosesX11UnderWayland() { return false; }
+
+QString FallbackTahomaFile() { return {}; }
+
+void WatchRegionalSettings() {
+    static RegionalSettingsWatch watch;
+    QCoreApplication::instance()->installNativeEventFilter(&watch);
+}
+
+}  // namespace app::platform
