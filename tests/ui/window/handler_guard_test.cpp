@@ -38,13 +38,20 @@ private:
     ui::HandlerErrorSink previous_ = nullptr;
 };
 
+// The handler runs once, up to the step that fails; the caller goes on after it.
 TEST_F(HandlerGuardTest, AnErrorEndsTheHandlerAndGoesToTheSink) {
-    bool finished = false;
+    std::vector<std::string> steps;
+    const auto step = [&](const char* name, bool fails) {
+        steps.emplace_back(name);
+        if (fails) throw wage::EOverflow();
+    };
     EXPECT_NO_THROW(ui::RunHandler([&] {
-        throw wage::EOverflow();
-        finished = true;
+        step("first", false);
+        step("failing", true);
+        step("after the failure", false);
     }));
-    EXPECT_FALSE(finished);
+    steps.emplace_back("caller");
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "failing", "caller"}));
     EXPECT_EQ(sunkMessages, std::vector<std::string>{"Floating point overflow"});
 }
 
