@@ -42,7 +42,7 @@ package: build
 	@cmake --build $(BUILD_DIR) --target package
 
 # Hardening: the tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the libFuzzer
-# targets (clang), and the static checks. See "Sanitizers, fuzzing and lint" in the README.
+# targets (clang), and the static checks. See docs/testing.md.
 .PHONY: sanitize fuzz lint
 JOBS ?= 2
 SANITIZE_DIR ?= build-asan
@@ -78,8 +78,8 @@ lint: deps
 	@./scripts/lint $(BUILD_DIR) $(JOBS)
 
 # The calculation core and its tests (no Qt) cross-built for 64-bit ARM (arm64) and 32-bit ARM
-# (armhf) with Debian's cross compilers and run under qemu-user through ctest. See "Architectures"
-# in the README.
+# (armhf) with Debian's cross compilers and run under qemu-user through ctest. See "Other
+# architectures" in docs/testing.md.
 .PHONY: test-cross test-cross-arm64 test-cross-armhf
 # Both run even when the first fails (-k), so one report covers both architectures.
 test-cross:
