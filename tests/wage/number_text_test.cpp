@@ -21,18 +21,18 @@ namespace {
 std::u16string U16(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
 
 struct RealCase {
-    std::string text;
-    char16_t separator;
-    double value;
+    std::string Text;
+    char16_t Separator;
+    double Value;
 };
 
 class ParseRealValues : public testing::TestWithParam<RealCase> {};
 
 TEST_P(ParseRealValues, GiveTheNearestDouble) {
     const RealCase& c = GetParam();
-    const double value = wage::ParseReal(U16(c.text), c.separator);
-    EXPECT_EQ(value, c.value) << c.text;
-    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text;
+    const double value = wage::ParseReal(U16(c.Text), c.Separator);
+    EXPECT_EQ(value, c.Value) << c.Text;
+    EXPECT_EQ(std::signbit(value), std::signbit(c.Value)) << c.Text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"1.5e2", u'.', 150}, RealCase{".", u'.', 0}));
 
 struct RejectedText {
-    std::u16string text;
-    char16_t separator;
+    std::u16string Text;
+    char16_t Separator;
 };
 
 class ParseRealRejects : public testing::TestWithParam<RejectedText> {};
@@ -61,10 +61,10 @@ class ParseRealRejects : public testing::TestWithParam<RejectedText> {};
 TEST_P(ParseRealRejects, WithTheWholeTextInTheMessage) {
     const RejectedText& c = GetParam();
     try {
-        wage::ParseReal(c.text, c.separator);
+        wage::ParseReal(c.Text, c.Separator);
         FAIL() << "accepted";
     } catch (const wage::EConvertError& e) {
-        EXPECT_EQ(e.what(), "'" + wage::ToUtf8(c.text) + "' is not a valid floating point value");
+        EXPECT_EQ(e.what(), "'" + wage::ToUtf8(c.Text) + "' is not a valid floating point value");
     }
 }
 
@@ -107,14 +107,14 @@ TEST(NumberText, ParseRealBeyondTheDoubleRangeOverflows) {
 }
 
 struct IntegerCase {
-    std::string text;
-    std::int32_t value;
+    std::string Text;
+    std::int32_t Value;
 };
 
 class ParseIntegerValues : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ParseIntegerValues, GiveTheValue) {
-    EXPECT_EQ(wage::ParseInteger(U16(GetParam().text)), GetParam().value) << GetParam().text;
+    EXPECT_EQ(wage::ParseInteger(U16(GetParam().Text)), GetParam().Value) << GetParam().Text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,16 +144,16 @@ INSTANTIATE_TEST_SUITE_P(NumberText, ParseIntegerRejects,
                                          "99999999999999999999", "0x-1", "$ 1"));
 
 struct FormatCase {
-    double value;
-    char16_t separator;
-    std::u16string text;
+    double Value;
+    char16_t Separator;
+    std::u16string Text;
 };
 
 class FormatRealTexts : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatRealTexts, GiveFifteenSignificantDigits) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(wage::ToUtf8(wage::FormatReal(c.value, c.separator)), wage::ToUtf8(c.text));
+    EXPECT_EQ(wage::ToUtf8(wage::FormatReal(c.Value, c.Separator)), wage::ToUtf8(c.Text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,18 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{std::numeric_limits<double>::quiet_NaN(), u',', u"NAN"}));
 
 struct FiguresAsTexts {
-    wage::WageInputs inputs;
-    std::vector<std::u16string> texts;
+    wage::WageInputs Inputs;
+    std::vector<std::u16string> Texts;
 };
 
 class WorkedExampleTexts : public testing::TestWithParam<FiguresAsTexts> {};
 
 TEST_P(WorkedExampleTexts, ShowAsTheFieldsWould) {
     std::vector<std::u16string> texts;
-    wage::CalculateWage(GetParam().inputs, [&](wage::WageFigure, double value) {
+    wage::CalculateWage(GetParam().Inputs, [&](wage::WageFigure, double value) {
         texts.push_back(wage::FormatReal(value, u','));
     });
-    EXPECT_EQ(texts, GetParam().texts);
+    EXPECT_EQ(texts, GetParam().Texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(

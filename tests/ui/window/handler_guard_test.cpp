@@ -76,7 +76,7 @@ TEST_F(HandlerErrorsInTheWindow, NoErrorLeavesAHandler) {
     EXPECT_NO_THROW(form_->Button1->click());
     const std::vector<ReportedError> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].text, QStringLiteral("'' is not a valid floating point value."));
+    EXPECT_EQ(errors[0].Text, QStringLiteral("'' is not a valid floating point value."));
 
     EXPECT_NO_THROW(emit form_->Edit3->findChild<ui::ClickSource*>()->Clicked());
     ASSERT_EQ(TakeErrors().size(), 1u);

@@ -13,17 +13,17 @@ using panel_text::DecodePanelText;
 using namespace std::string_view_literals;
 
 struct DecodeCase {
-    const char* name;
-    std::string_view bytes;
-    std::u16string_view text;
+    const char* Name;
+    std::string_view Bytes;
+    std::u16string_view Text;
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const DecodeCase& decodeCase, std::ostream* out) { *out << decodeCase.name; }
+void PrintTo(const DecodeCase& decodeCase, std::ostream* out) { *out << decodeCase.Name; }
 
 class Decode : public testing::TestWithParam<DecodeCase> {};
 
-TEST_P(Decode, PanelText) { EXPECT_EQ(DecodePanelText(GetParam().bytes), GetParam().text); }
+TEST_P(Decode, PanelText) { EXPECT_EQ(DecodePanelText(GetParam().Bytes), GetParam().Text); }
 
 // "čřžůě" in each encoding: UTF-8 C4 8D C5 99 C5 BE C5 AF C4 9B, Windows-1250 E8 F8 9E F9 EC.
 INSTANTIATE_TEST_SUITE_P(
@@ -64,12 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"TextEndsAtNul", "ab\0cd\r\nef"sv, u"ab"},
         DecodeCase{"Utf8TextEndsAtNul", "\xEF\xBB\xBFx\r\0y"sv, u"x\r\n"},
         DecodeCase{"NulFirstGivesEmptyText", "\0abc"sv, u""}),
-    [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.Name); });
 
 // Every byte except NUL, CR, LF and the five undefined ones against glibc's own CP1250 table.
 TEST(DecodePanelText, Windows1250AgreesWithIconv) {
     const iconv_t converter = iconv_open("UTF-16LE", "CP1250");
-    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    // iconv_open's documented failure value is (iconv_t)-1.
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));  // NOLINT(performance-no-int-to-ptr)
     int compared = 0;
     for (int byte = 1; byte < 256; ++byte) {
         if (byte == '\r' || byte == '\n') continue;

@@ -45,9 +45,9 @@ bool IsWholeLineExcerpt(const std::string& excerpt, const std::string& source) {
 }
 
 struct Figure {
-    const char* explanation;
-    const char* fragment;
-    const char* source;  // where the fragment comes from
+    const char* Explanation;
+    const char* Fragment;
+    const char* Source;  // where the fragment comes from
 };
 
 // The explanation and fragment files of the twelve clickable figures, in click-table order: the
@@ -70,12 +70,12 @@ constexpr Figure Figures[] = {
 TEST(PanelTexts, EveryFileIsMarkedUtf8WithText) {
     std::vector<std::string> names = {"uvod.txt", "CP.txt"};
     for (const Figure& figure : Figures) {
-        names.push_back(figure.explanation);
-        names.push_back(figure.fragment);
+        names.emplace_back(figure.Explanation);
+        names.emplace_back(figure.Fragment);
     }
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        const std::string bytes = ReadFile(Texts + "/" + name);
+        const std::string bytes = ReadFile(Texts + '/' + name);
         // Without the mark the panel would read the file as Windows-1250.
         EXPECT_TRUE(bytes.starts_with(Mark));
         // An ill-formed byte would empty the panel.
@@ -91,9 +91,9 @@ TEST(PanelTexts, WholeProgramIsTheCalculationCore) {
 
 TEST(PanelTexts, FragmentsAreVerbatimExcerptsOfTheSource) {
     for (const Figure& figure : Figures) {
-        SCOPED_TRACE(figure.fragment);
-        const std::string fragment = Normalised(ReadFile(Texts + "/" + figure.fragment));
-        const std::string source = Normalised(ReadFile(Sources + "/" + figure.source));
+        SCOPED_TRACE(figure.Fragment);
+        const std::string fragment = Normalised(ReadFile(Texts + "/" + figure.Fragment));
+        const std::string source = Normalised(ReadFile(Sources + "/" + figure.Source));
         EXPECT_NE(fragment.find_first_not_of(" \n"), std::string::npos);
         EXPECT_TRUE(IsWholeLineExcerpt(fragment, source)) << "run scripts/update-panel-texts";
     }
@@ -106,12 +106,12 @@ TEST(PanelTexts, ExplanationsGiveTheFiguresOfTheDefaultInputs) {
         wage::CalculateWage({10000, 1, 1117, false}, [](wage::WageFigure, double) {});
     for (int i = 0; i < wage::WageFigureCount; ++i) {
         const Figure& figure = Figures[i];
-        SCOPED_TRACE(figure.explanation);
+        SCOPED_TRACE(figure.Explanation);
         const double value = wage::FigureValue(breakdown, static_cast<wage::WageFigure>(i));
         const std::u16string expected =
             u"Výsledek pro výchozí zadání: " + wage::FormatReal(value, u',') + u" Kč.";
         const std::u16string text =
-            panel_text::DecodePanelText(ReadFile(Texts + "/" + figure.explanation));
+            panel_text::DecodePanelText(ReadFile(Texts + "/" + figure.Explanation));
         EXPECT_NE(text.find(expected), std::u16string::npos) << wage::ToUtf8(expected);
     }
 }
