@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -228,8 +229,8 @@ protected:
 };
 
 struct BinaryOperation {
-    Hard (*hard)(Hard, Hard);
-    Soft (*soft)(Soft, Soft);
+    Hard (*OnHard)(Hard, Hard);
+    Soft (*OnSoft)(Soft, Soft);
 };
 
 void CheckBinary(Values& values, const BinaryOperation& operation, const char* name,
@@ -237,8 +238,8 @@ void CheckBinary(Values& values, const BinaryOperation& operation, const char* n
     repeat([&](std::string& difference) {
         const Encoding a = values.Extended();
         const Encoding b = values.Partner(a);
-        const Hard hard = operation.hard(ToHard(a), ToHard(b));
-        const Soft soft = operation.soft(ToSoft(a), ToSoft(b));
+        const Hard hard = operation.OnHard(ToHard(a), ToHard(b));
+        const Soft soft = operation.OnSoft(ToSoft(a), ToSoft(b));
         if (Agree(hard, soft)) return true;
         difference = Describe(a) + " " + name + " " + Describe(b) + ": x87 " + Describe(Of(hard)) +
                      ", software " + Describe(Of(soft));
@@ -304,7 +305,10 @@ TEST_F(AgainstTheX87, NarrowingToDouble) {
         const Encoding a = values_.Extended();
         const double hard = static_cast<double>(ToHard(a));
         const double soft = ToSoft(a).ToDouble();
-        if (std::isnan(hard) ? std::isnan(soft) : std::memcmp(&hard, &soft, sizeof hard) == 0)
+        // The same bits: a zero's sign counts.
+        if (std::isnan(hard)
+                ? std::isnan(soft)
+                : std::bit_cast<std::uint64_t>(hard) == std::bit_cast<std::uint64_t>(soft))
             return true;
         difference = "narrowing " + Describe(a);
         return false;
