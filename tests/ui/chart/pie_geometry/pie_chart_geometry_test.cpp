@@ -36,7 +36,7 @@ struct LayoutCase {
     std::array<double, 4> Values;
     std::array<double, 4> Spans;  // degrees, to a tenth
     std::array<bool, 4> WedgeDrawn;
-    std::array<MarkAt, 4> MarkAt;
+    std::array<MarkAt, 4> MarkPlaces;
 };
 
 constexpr MarkAt Any = MarkAt::Anywhere, Three = MarkAt::ThreeOClock, Nine = MarkAt::NineOClock;
@@ -113,10 +113,10 @@ TEST_P(PieTable, MarkBeyondCallout) {
 
         const QPointF threeOClock(layout.PieBox.x() + layout.PieBox.width(), centre.y());
         const QPointF nineOClock(layout.PieBox.x(), centre.y());
-        if (c.MarkAt[i] == Three) {
+        if (c.MarkPlaces[i] == Three) {
             EXPECT_EQ(slice.Callout.p1(), threeOClock);
         }
-        if (c.MarkAt[i] == Nine) {
+        if (c.MarkPlaces[i] == Nine) {
             EXPECT_EQ(slice.Callout.p1(), nineOClock);
         }
     }
