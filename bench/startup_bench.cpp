@@ -51,7 +51,7 @@ bool Measure(const std::string& program, const std::string& folder, Run& run) {
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) return false;
     run.Milliseconds = std::chrono::duration<double, std::milli>(painted - start).count();
-    run.PeakMebibytes = usage.ru_maxrss / 1024.0;
+    run.PeakMebibytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return got > 0 && std::string(line).starts_with("painted") && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
 }

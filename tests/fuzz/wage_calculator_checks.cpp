@@ -1,7 +1,8 @@
 #include "tests/fuzz/wage_calculator_checks.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,7 +113,8 @@ void CheckWageInputs(const wage::WageInputs& in) {
             for (int i = 0; i < wage::WageFigureCount; ++i) {
                 const double returned =
                     wage::FigureValue(outcome.Value, static_cast<WageFigure>(i));
-                Require(std::memcmp(&returned, &figures[i], sizeof(double)) == 0,
+                Require(std::bit_cast<std::uint64_t>(returned) ==
+                            std::bit_cast<std::uint64_t>(figures[i]),
                         input + ": returned figure " + std::to_string(i) +
                             " differs from the one delivered");
             }

@@ -25,6 +25,7 @@ struct Delivery {
 
 std::vector<double> AllFigures(const WageBreakdown& b) {
     std::vector<double> values;
+    values.reserve(wage::WageFigureCount);
     for (int i = 0; i < wage::WageFigureCount; ++i) {
         values.push_back(wage::FigureValue(b, static_cast<WageFigure>(i)));
     }
