@@ -42,7 +42,7 @@ package: build
 	@cmake --build $(BUILD_DIR) --target package
 
 # Hardening: the tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the libFuzzer
-# targets (clang), and the static checks. See "Sanitizers, fuzzing and lint" in the README.
+# targets (clang), and the static checks. See docs/testing.md.
 .PHONY: sanitize fuzz lint
 JOBS ?= 2
 SANITIZE_DIR ?= build-asan

@@ -18,8 +18,8 @@ extern char** environ;
 namespace {
 
 struct Run {
-    double milliseconds;
-    double peakMebibytes;
+    double Milliseconds;
+    double PeakMebibytes;
 };
 
 // Starts `program` in `folder`, waits for its "painted" line and its exit.
@@ -50,8 +50,8 @@ bool Measure(const std::string& program, const std::string& folder, Run& run) {
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) return false;
-    run.milliseconds = std::chrono::duration<double, std::milli>(painted - start).count();
-    run.peakMebibytes = usage.ru_maxrss / 1024.0;
+    run.Milliseconds = std::chrono::duration<double, std::milli>(painted - start).count();
+    run.PeakMebibytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return got > 0 && std::string(line).starts_with("painted") && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
 }
@@ -81,10 +81,10 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "a start-up probe failed\n");
             return 1;
         }
-        programTimes.push_back(program.milliseconds);
-        programMemory.push_back(program.peakMebibytes);
-        bareTimes.push_back(bare.milliseconds);
-        bareMemory.push_back(bare.peakMebibytes);
+        programTimes.push_back(program.Milliseconds);
+        programMemory.push_back(program.PeakMebibytes);
+        bareTimes.push_back(bare.Milliseconds);
+        bareMemory.push_back(bare.PeakMebibytes);
     }
 
     const double programTime = Median(programTimes), bareTime = Median(bareTimes);

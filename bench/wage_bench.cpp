@@ -21,15 +21,15 @@ constexpr std::array<std::string_view, 8> RealTexts = {
 constexpr std::array<double, 8> Figures = {
     13400, 451, 900.09, 13401.34, 2.0 / 3.0, 1234567890123456, 0.00012345, 9223372036854774784.0};
 
-void BM_CalculateWage(benchmark::State& state) {
+void BenchCalculateWage(benchmark::State& state) {
     const wage::WageInputs inputs{10000, 1, 1117, false};
     for (auto _ : state) {
         benchmark::DoNotOptimize(wage::CalculateWage(inputs, [](wage::WageFigure, double) {}));
     }
 }
-BENCHMARK(BM_CalculateWage);
+BENCHMARK(BenchCalculateWage);
 
-void BM_ParseReal(benchmark::State& state) {
+void BenchParseReal(benchmark::State& state) {
     std::array<std::u16string, RealTexts.size()> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i].assign(RealTexts[i].begin(), RealTexts[i].end());
@@ -38,9 +38,9 @@ void BM_ParseReal(benchmark::State& state) {
         benchmark::DoNotOptimize(wage::ParseReal(texts[i++ % texts.size()], u'.'));
     }
 }
-BENCHMARK(BM_ParseReal);
+BENCHMARK(BenchParseReal);
 
-void BM_FromChars(benchmark::State& state) {
+void BenchFromChars(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const std::string_view text = RealTexts[i++ % RealTexts.size()];
@@ -49,19 +49,19 @@ void BM_FromChars(benchmark::State& state) {
         benchmark::DoNotOptimize(value);
     }
 }
-BENCHMARK(BM_FromChars);
+BENCHMARK(BenchFromChars);
 
-void BM_FormatReal(benchmark::State& state) {
+void BenchFormatReal(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(wage::FormatReal(Figures[i++ % Figures.size()], u','));
     }
 }
-BENCHMARK(BM_FormatReal);
+BENCHMARK(BenchFormatReal);
 
 // The standard function writes into a buffer; building a string from it keeps the comparison
 // fair with FormatReal, which returns one.
-void BM_ToChars(benchmark::State& state) {
+void BenchToChars(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         char buffer[32];
@@ -71,7 +71,7 @@ void BM_ToChars(benchmark::State& state) {
         benchmark::DoNotOptimize(std::string(buffer, result.ptr));
     }
 }
-BENCHMARK(BM_ToChars);
+BENCHMARK(BenchToChars);
 
 // Which extended arithmetic the core was built on.
 #if defined(WAGE_HARDWARE_EXTENDED)
@@ -88,17 +88,17 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
             Mean& mean = cpuNanoseconds_[run.run_name.function_name];
-            mean.sum += run.GetAdjustedCPUTime();
-            ++mean.count;
+            mean.Sum += run.GetAdjustedCPUTime();
+            ++mean.Count;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        PrintRatio("ParseReal", "std::from_chars", "BM_ParseReal", "BM_FromChars");
-        PrintRatio("FormatReal", "std::to_chars", "BM_FormatReal", "BM_ToChars");
-        if (const double calculation = Nanoseconds("BM_CalculateWage"); calculation > 0) {
+        PrintRatio("ParseReal", "std::from_chars", "BenchParseReal", "BenchFromChars");
+        PrintRatio("FormatReal", "std::to_chars", "BenchFormatReal", "BenchToChars");
+        if (const double calculation = Nanoseconds("BenchCalculateWage"); calculation > 0) {
             std::printf("CalculateWage%s: %.1f ns per call (aim: under 100 ns)\n", Arithmetic,
                         calculation);
         }
@@ -106,13 +106,13 @@ public:
 
 private:
     struct Mean {
-        double sum = 0;
-        int count = 0;
+        double Sum = 0;
+        int Count = 0;
     };
 
     double Nanoseconds(const std::string& name) const {
         const auto found = cpuNanoseconds_.find(name);
-        return found == cpuNanoseconds_.end() ? 0 : found->second.sum / found->second.count;
+        return found == cpuNanoseconds_.end() ? 0 : found->second.Sum / found->second.Count;
     }
 
     void PrintRatio(const char* ours, const char* standard, const std::string& ourName,

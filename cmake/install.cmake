@@ -14,16 +14,7 @@ set(CISTA_MZDA_SCREENSHOT_URL "https://example.org/cista-mzda/screenshot.png"
     CACHE STRING "Public web address of docs/screenshot.png, shown by software centres")
 set(CISTA_MZDA_TEXTS_DIR ${CMAKE_INSTALL_DATADIR}/${CISTA_MZDA_PACKAGE}/texts)
 
-# The executable comes from app/, which may be added after this file is included (or, early on,
-# not at all): decide once the whole top-level directory has been read.
-function(cista_mzda_install_program)
-    if(TARGET cista-mzda)
-        install(TARGETS cista-mzda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    else()
-        message(STATUS "No cista-mzda target: installing the data files only")
-    endif()
-endfunction()
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL cista_mzda_install_program)
+install(TARGETS cista-mzda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Whatever texts/*.txt exist when installing, so the list follows the folder.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/texts/

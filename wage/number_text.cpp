@@ -12,55 +12,9 @@
 namespace wage {
 namespace {
 
-// Nearest extended values of the powers of ten; exact up to 10^27, as 10^k = 5^k x 2^k and 5^k
-// fits 64 bits up to k = 27.
-constexpr std::array<Extended, 32> SmallPowers = [] {
-    std::array<Extended, 32> powers{};
-    std::uint64_t fives = 1;
-    for (int k = 0; k <= 27; ++k) {
-        powers[k] = ScaledSignificand(fives, k);
-        fives *= 5;
-    }
-    powers[28] = ScaledSignificand(0x813F3978F8940984, 30);
-    powers[29] = ScaledSignificand(0xA18F07D736B90BE5, 33);
-    powers[30] = ScaledSignificand(0xC9F2C9CD04674EDF, 36);
-    powers[31] = ScaledSignificand(0xFC6F7C4045812296, 39);
-    return powers;
-}();
-
-// 10^(32 k) for k = 1 ... 15.
-constexpr std::array<Extended, 16> MediumPowers = {
-    ScaledSignificand(1, 0),
-    ScaledSignificand(0x9DC5ADA82B70B59E, 43),
-    ScaledSignificand(0xC2781F49FFCFA6D5, 149),
-    ScaledSignificand(0xEFB3AB16C59B14A3, 255),
-    ScaledSignificand(0x93BA47C980E98CE0, 362),
-    ScaledSignificand(0xB616A12B7FE617AA, 468),
-    ScaledSignificand(0xE070F78D3927556B, 574),
-    ScaledSignificand(0x8A5296FFE33CC930, 681),
-    ScaledSignificand(0xAA7EEBFB9DF9DE8E, 787),
-    ScaledSignificand(0xD226FC195C6A2F8C, 893),
-    ScaledSignificand(0x81842F29F2CCE376, 1000),
-    ScaledSignificand(0x9FA42700DB900AD2, 1106),
-    ScaledSignificand(0xC4C5E310AEF8AA17, 1212),
-    ScaledSignificand(0xF28A9C07E9B09C59, 1318),
-    ScaledSignificand(0x957A4AE1EBF7F3D4, 1425),
-    ScaledSignificand(0xB83ED8DC0795A262, 1531),
-};
-
-// 10^(512 k) for k = 1 ... 9.
-constexpr std::array<Extended, 10> LargePowers = {
-    ScaledSignificand(1, 0),
-    ScaledSignificand(0xE319A0AEA60E91C7, 1637),
-    ScaledSignificand(0xC976758681750C17, 3338),
-    ScaledSignificand(0xB2B8353B3993A7E4, 5039),
-    ScaledSignificand(0x9E8B3B5DC53D5DE5, 6740),
-    ScaledSignificand(0x8CA554C020A1F0A6, 8441),
-    ScaledSignificand(0xF9895D25D88B5A8B, 10141),
-    ScaledSignificand(0xDD5DC8A2BF27F3F8, 11842),
-    ScaledSignificand(0xC46052028A20979B, 13543),
-    ScaledSignificand(0xAE3511626ED559F0, 15244),
-};
+// The nearest extended values of 10^k, 10^(32 k) and 10^(512 k): SmallPowers, MediumPowers and
+// LargePowers, which Scale multiplies together.
+#include "wage/powers_of_ten.inc"
 
 constexpr char16_t Blank = u' ';
 

@@ -49,10 +49,10 @@ double Contrast(const QColor& a, const QColor& b) {
 
 // A text role drawn on a background role of one control, and the contrast it needs.
 struct TextOnBackground {
-    const char* control;
-    QPalette::ColorRole text;
-    QPalette::ColorRole background;
-    double minimumContrast;
+    const char* Control;
+    QPalette::ColorRole Text;
+    QPalette::ColorRole Background;
+    double MinimumContrast;
 };
 
 constexpr double OrdinaryText = 4.5;
@@ -91,12 +91,12 @@ protected:
     void ExpectClassicAndLegible() const {
         const QPalette classic = app::ClassicPalette();
         for (const TextOnBackground& pair : TextsOfTheWindow) {
-            const auto* control = form_->findChild<QWidget*>(QString::fromLatin1(pair.control));
-            ASSERT_NE(control, nullptr) << pair.control;
-            const QColor text = control->palette().color(pair.text);
-            const QColor background = control->palette().color(pair.background);
-            EXPECT_GE(Contrast(text, background), pair.minimumContrast)
-                << pair.control << ": " << text.name().toStdString() << " on "
+            const auto* control = form_->findChild<QWidget*>(QString::fromLatin1(pair.Control));
+            ASSERT_NE(control, nullptr) << pair.Control;
+            const QColor text = control->palette().color(pair.Text);
+            const QColor background = control->palette().color(pair.Background);
+            EXPECT_GE(Contrast(text, background), pair.MinimumContrast)
+                << pair.Control << ": " << text.name().toStdString() << " on "
                 << background.name().toStdString();
         }
         // The system's colours where the design keeps them; its own tints and red stand.

@@ -21,10 +21,10 @@ namespace {
 
 // What the real error box showed: its text, and how its label reads that text.
 struct ShownBox {
-    QString text;
-    QString labelText;
-    Qt::TextFormat labelFormat = Qt::AutoText;
-    bool shown = false;
+    QString Text;
+    QString LabelText;
+    Qt::TextFormat LabelFormat = Qt::AutoText;
+    bool Shown = false;
 };
 
 // Closes the next error box as soon as it is open, noting what it shows.
@@ -68,12 +68,12 @@ TEST_F(ErrorBoxDialogTest, ShowsTheErrorIconOneOkButtonAndTheProgramsTitle) {
 
 // Markup the user may type or paste: every field that reaches a message shows it as typed.
 struct MarkupInput {
-    const char* field;
-    const char* text;
+    const char* Field;
+    const char* Text;
 };
 
 void PrintTo(const MarkupInput& input, std::ostream* out) {
-    *out << input.field << " holding " << input.text;
+    *out << input.Field << " holding " << input.Text;
 }
 
 class ErrorBoxMarkupTest : public WindowTest, public testing::WithParamInterface<MarkupInput> {
@@ -107,8 +107,8 @@ QString ConversionMessage(const QString& field, const QString& text) {
 }
 
 TEST_P(ErrorBoxMarkupTest, ShowsPastedMarkupAsPlainText) {
-    const QString text = QString::fromUtf8(GetParam().text);
-    auto* field = form_->findChild<QLineEdit*>(QString::fromLatin1(GetParam().field));
+    const QString text = QString::fromUtf8(GetParam().Text);
+    auto* field = form_->findChild<QLineEdit*>(QString::fromLatin1(GetParam().Field));
     ASSERT_NE(field, nullptr);
     QGuiApplication::clipboard()->setText(text);
     field->selectAll();
@@ -119,12 +119,12 @@ TEST_P(ErrorBoxMarkupTest, ShowsPastedMarkupAsPlainText) {
     CloseNextBox(seen);
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
 
-    ASSERT_TRUE(seen.shown);
+    ASSERT_TRUE(seen.Shown);
     const QString expected = ConversionMessage(field->objectName(), text);
     ASSERT_TRUE(expected.contains(text)) << expected.toStdString();
-    EXPECT_EQ(seen.text, expected);
-    EXPECT_EQ(seen.labelText, expected);
-    EXPECT_EQ(seen.labelFormat, Qt::PlainText);
+    EXPECT_EQ(seen.Text, expected);
+    EXPECT_EQ(seen.LabelText, expected);
+    EXPECT_EQ(seen.LabelFormat, Qt::PlainText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,11 +148,11 @@ TEST_F(ErrorBoxDialogTest, ShowsAFilePathWithMarkupAsPlainText) {
     const auto form = app::CreateMainForm();  // no introduction in this folder
     app::SetErrorReporter(recorder);
 
-    ASSERT_TRUE(seen.shown);
-    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)))
-        << seen.text.toStdString();
-    EXPECT_EQ(seen.labelText, seen.text);
-    EXPECT_EQ(seen.labelFormat, Qt::PlainText);
+    ASSERT_TRUE(seen.Shown);
+    EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)))
+        << seen.Text.toStdString();
+    EXPECT_EQ(seen.LabelText, seen.Text);
+    EXPECT_EQ(seen.LabelFormat, Qt::PlainText);
 }
 
 using FixtureTest = UiTest;

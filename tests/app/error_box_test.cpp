@@ -12,16 +12,16 @@
 namespace {
 
 struct TextCase {
-    const char* name;
-    const char* message;
-    const char* text;
+    const char* Name;
+    const char* Message;
+    const char* Text;
 };
 
 class ErrorBoxText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ErrorBoxText, FullStopAfterHigherChars) {
-    EXPECT_EQ(app::ErrorBoxText(QString::fromUtf8(GetParam().message)),
-              QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(app::ErrorBoxText(QString::fromUtf8(GetParam().Message)),
+              QString::fromUtf8(GetParam().Text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,19 +37,19 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"Slash", "ends with a slash/", "ends with a slash/."},
                     TextCase{"Digit", "ends with 0", "ends with 0."},
                     TextCase{"Accented", "Chyba v čísle ž", "Chyba v čísle ž."}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.Name); });
 
 struct TitleCase {
-    const char* name;
-    const char* programFile;
-    const char* title;
+    const char* Name;
+    const char* ProgramFile;
+    const char* Title;
 };
 
 class ProgramTitle : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(ProgramTitle, CutAtDotRestLowered) {
-    EXPECT_EQ(app::ProgramTitle(QString::fromUtf8(GetParam().programFile)),
-              QString::fromUtf8(GetParam().title));
+    EXPECT_EQ(app::ProgramTitle(QString::fromUtf8(GetParam().ProgramFile)),
+              QString::fromUtf8(GetParam().Title));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleCase{"Capitals", "CISTA-MZDA", "Cista-mzda"},
                     TitleCase{"Accented", "/home/Čistá.Mzda/ČISTÁ.EXE", "Čistá"},
                     TitleCase{"Hidden", ".hidden", ""}, TitleCase{"OneLetter", "x", "x"}),
-    [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.Name); });
 
 // An object whose event handler fails the way a control's handler can.
 class FailingObject : public QObject {

@@ -12,16 +12,16 @@ using Variable = std::optional<std::string>;
 const Variable Unset;
 
 struct Session {
-    const char* description;
-    app::DisplayEnvironment environment;
-    Variable platform;
+    const char* Description;
+    app::DisplayEnvironment Environment;
+    Variable Platform;
 };
 
 class PreferredPlatformTest : public testing::TestWithParam<Session> {};
 
 TEST_P(PreferredPlatformTest, PrefersX11OnlyWhereBothRunAndTheUserChoseNothing) {
-    EXPECT_EQ(app::PreferredPlatform(GetParam().environment), GetParam().platform)
-        << GetParam().description;
+    EXPECT_EQ(app::PreferredPlatform(GetParam().Environment), GetParam().Platform)
+        << GetParam().Description;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,16 +12,16 @@
 namespace {
 
 struct Placement {
-    const char* name;
-    QRect desktop;
-    QSize window;
-    QPoint topLeft;
+    const char* Name;
+    QRect Desktop;
+    QSize Window;
+    QPoint TopLeft;
 };
 
 class CentredTopLeft : public testing::TestWithParam<Placement> {};
 
 TEST_P(CentredTopLeft, WholeHalvesOnDesktop) {
-    EXPECT_EQ(app::CentredTopLeft(GetParam().desktop, GetParam().window), GetParam().topLeft);
+    EXPECT_EQ(app::CentredTopLeft(GetParam().Desktop, GetParam().Window), GetParam().TopLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement{"LeftOfOrigin", {-1920, 0, 3840, 1080}, {800, 600}, {-400, 240}},
                     Placement{"TooSmall", {0, 0, 640, 480}, {800, 600}, {0, 0}},
                     Placement{"TooSmallAway", {100, 50, 640, 480}, {800, 600}, {100, 50}}),
-    [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.Name); });
 
 using StartupTest = UiTest;
 
@@ -43,10 +43,10 @@ TEST_F(StartupTest, MissingIntroReportedBeforePartlyConfiguredWindow) {
     const std::vector<ReportedError> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("uvod.txt"));
-    EXPECT_TRUE(errors[0].text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)))
-        << errors[0].text.toStdString();
-    EXPECT_TRUE(errors[0].text.endsWith(u'.'));
-    EXPECT_FALSE(errors[0].windowVisible);
+    EXPECT_TRUE(errors[0].Text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)))
+        << errors[0].Text.toStdString();
+    EXPECT_TRUE(errors[0].Text.endsWith(u'.'));
+    EXPECT_FALSE(errors[0].WindowVisible);
 
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Výpočet čisté mzdy"));

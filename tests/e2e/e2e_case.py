@@ -6,14 +6,14 @@ import unittest
 import desktop
 from session import DesktopSession
 
-Here = os.path.dirname(os.path.abspath(__file__))
-SourceTree = os.path.dirname(os.path.dirname(Here))
-Program = os.environ.get("CISTA_MZDA_PROGRAM",
-                         os.path.join(SourceTree, "build", "app", "cista-mzda"))
-Texts = os.environ.get("CISTA_MZDA_TEXTS", os.path.join(SourceTree, "texts"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE_TREE = os.path.dirname(os.path.dirname(HERE))
+PROGRAM = os.environ.get("CISTA_MZDA_PROGRAM",
+                         os.path.join(SOURCE_TREE, "build", "app", "cista-mzda"))
+TEXTS = os.environ.get("CISTA_MZDA_TEXTS", os.path.join(SOURCE_TREE, "texts"))
 
 # The eleven result fields by their accessible names, in the order the calculation fills them.
-ResultFields = [
+RESULT_FIELDS = [
     "Super hrubá mzda",
     "Základ daně",
     "Daň bez slev",
@@ -27,10 +27,10 @@ ResultFields = [
     "Odvod státu",
 ]
 # What the fields show after one calculation with the window's initial inputs.
-DefaultResults = ["13400", "13400", "2010", "0", "451", "650", "8899", "900", "2500", "13400",
-                  "4501"]
-DefaultInputs = {"Hrubá mzda": "10000", "Počet dětí pro daňové úlevy": "1",
-                 "Výše ůlevy na dítě": "1117"}
+DEFAULT_RESULTS = ["13400", "13400", "2010", "0", "451", "650", "8899", "900", "2500", "13400",
+                   "4501"]
+DEFAULT_INPUTS = {"Hrubá mzda": "10000", "Počet dětí pro daňové úlevy": "1",
+                  "Výše ůlevy na dítě": "1117"}
 
 
 class SessionCase(unittest.TestCase):
@@ -40,17 +40,17 @@ class SessionCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.session = DesktopSession(Program, Texts, cls.scheme)
+        cls.session = DesktopSession(PROGRAM, TEXTS, cls.scheme)
         cls.addClassCleanup(cls.session.stop)
         cls.session.start()
         cls.app = desktop.connect(cls.session)
 
     def results(self):
-        return [self.app.text(self.app.field(name)) for name in ResultFields]
+        return [self.app.text(self.app.field(name)) for name in RESULT_FIELDS]
 
     def calculate(self, inputs=None):
         """Types the inputs (the initial ones by default) and clicks "Výpočet"."""
-        for name, text in (inputs or DefaultInputs).items():
+        for name, text in (inputs or DEFAULT_INPUTS).items():
             field = self.app.field(name)
             if self.app.text(field) != text:
                 self.app.replace_text(field, text)
@@ -59,8 +59,8 @@ class SessionCase(unittest.TestCase):
     def calculate_defaults(self):
         """One successful calculation with the initial inputs; waits for its last field."""
         self.calculate()
-        self.app.wait_for_text(self.app.field(ResultFields[-1]), DefaultResults[-1])
-        self.assertEqual(self.results(), DefaultResults)
+        self.app.wait_for_text(self.app.field(RESULT_FIELDS[-1]), DEFAULT_RESULTS[-1])
+        self.assertEqual(self.results(), DEFAULT_RESULTS)
 
     def tearDown(self):
         # A test that failed with a box open must not leave it to the next test.

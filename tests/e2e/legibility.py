@@ -5,8 +5,8 @@ import desktop
 from desktop import text_contrast
 from session import wait_until
 
-Ordinary = 4.5  # ordinary text
-DesignRed = 3.0  # the design's red bold "Odvod státu" on its tint (3.2:1) and on the window
+ORDINARY = 4.5  # ordinary text
+DESIGN_RED = 3.0  # the design's red bold "Odvod státu" on its tint (3.2:1) and on the window
 
 
 def whole(box):
@@ -29,17 +29,17 @@ def panel_corner(box):
 
 
 # (accessible name, role, the part of the control that holds the text, least contrast)
-Cases = [
-    ("Super hrubá mzda", "ROLE_TEXT", whole, Ordinary),
-    ("Čistá mzda – Zaměstnanec", "ROLE_TEXT", whole, Ordinary),
-    ("Náklady zaměstnavatele – Zaměstnavatel", "ROLE_TEXT", whole, Ordinary),
-    ("Odvod státu", "ROLE_TEXT", whole, DesignRed),
-    ("Hrubá mzda", "ROLE_LABEL", whole, Ordinary),
-    ("Zaměstnanec", "ROLE_LABEL", whole, Ordinary),
-    ("Odvod státu", "ROLE_LABEL", whole, DesignRed),
-    ("Výpočet", "ROLE_PUSH_BUTTON", whole, Ordinary),
-    ("Celý program", "ROLE_CHECK_BOX", right_of_indicator, Ordinary),
-    ("Graf rozdělení mzdy", None, title_strip, Ordinary),
+CASES = [
+    ("Super hrubá mzda", "ROLE_TEXT", whole, ORDINARY),
+    ("Čistá mzda – Zaměstnanec", "ROLE_TEXT", whole, ORDINARY),
+    ("Náklady zaměstnavatele – Zaměstnavatel", "ROLE_TEXT", whole, ORDINARY),
+    ("Odvod státu", "ROLE_TEXT", whole, DESIGN_RED),
+    ("Hrubá mzda", "ROLE_LABEL", whole, ORDINARY),
+    ("Zaměstnanec", "ROLE_LABEL", whole, ORDINARY),
+    ("Odvod státu", "ROLE_LABEL", whole, DESIGN_RED),
+    ("Výpočet", "ROLE_PUSH_BUTTON", whole, ORDINARY),
+    ("Celý program", "ROLE_CHECK_BOX", right_of_indicator, ORDINARY),
+    ("Graf rozdělení mzdy", None, title_strip, ORDINARY),
 ]
 
 
@@ -53,8 +53,8 @@ class LegibilityCases:
         panel = self.app.panel()
         wait_until(lambda: self.app.text(panel).strip(), 5, "the panel's text")
         measured = [("panel", text_contrast(self.session, panel_corner(self.app.extents(panel))),
-                     Ordinary)]
-        for name, role, part, least in Cases:
+                     ORDINARY)]
+        for name, role, part, least in CASES:
             control = self.app.find(name, role and getattr(desktop.pyatspi, role))
             measured.append((f"{name} ({role or 'chart'})",
                              text_contrast(self.session, part(self.app.extents(control))), least))

@@ -13,13 +13,13 @@ import sys
 import time
 import unittest
 
-Here = os.path.dirname(os.path.abspath(__file__))
-ModuleTimeout = 90 * float(os.environ.get("CISTA_MZDA_E2E_TIME_SCALE", "1"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+MODULE_TIMEOUT = 90 * float(os.environ.get("CISTA_MZDA_E2E_TIME_SCALE", "1"))
 
 
 def run_module(name):
     sys.dont_write_bytecode = True
-    sys.path.insert(0, Here)
+    sys.path.insert(0, HERE)
     from session import end_all_sessions
 
     def stopped(signum, _frame):
@@ -36,13 +36,13 @@ def main(names):
     if len(names) == 1:
         return run_module(names[0])
     names = names or sorted(os.path.basename(path)[:-3]
-                            for path in glob.glob(os.path.join(Here, "test_*.py")))
+                            for path in glob.glob(os.path.join(HERE, "test_*.py")))
     failed = []
     for name in names:
         start = time.monotonic()
         child = subprocess.Popen([sys.executable, "-B", __file__, name])
         try:
-            code = child.wait(timeout=ModuleTimeout)
+            code = child.wait(timeout=MODULE_TIMEOUT)
         except subprocess.TimeoutExpired:
             child.terminate()  # it ends its own desktop first
             try:

@@ -12,9 +12,9 @@ import time
 
 from Xlib import X, display as xdisplay
 
-ScreenWidth = 1280
-ScreenHeight = 800
-DarkColorScheme = "/usr/share/qt6ct/colors/darker.conf"
+SCREEN_WIDTH = 1280
+SCREEN_HEIGHT = 800
+DARK_COLOR_SCHEME = "/usr/share/qt6ct/colors/darker.conf"
 # Every time limit is multiplied by this: an emulated program (scripts/arm runs the ARM builds
 # under qemu) is several times slower than a native one. Limits are only ever reached by a fault.
 TIME_SCALE = float(os.environ.get("CISTA_MZDA_E2E_TIME_SCALE", "1"))
@@ -184,7 +184,7 @@ class DesktopSession:
         read, write = os.pipe()
         try:
             self._spawn("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0",
-                                 f"{ScreenWidth}x{ScreenHeight}x24", "-nolisten", "tcp",
+                                 f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp",
                                  "-noreset"], pass_fds=(write,))
             os.close(write)
             number = _read_line(read, 10, "the X server's display number")
@@ -241,7 +241,7 @@ class DesktopSession:
             os.makedirs(folder, exist_ok=True)
             with open(os.path.join(folder, "qt6ct.conf"), "w") as config:
                 config.write("[Appearance]\n"
-                             f"color_scheme_path={DarkColorScheme}\n"
+                             f"color_scheme_path={DARK_COLOR_SCHEME}\n"
                              "custom_palette=true\n"
                              "style=Fusion\n")
             env["QT_QPA_PLATFORMTHEME"] = "qt6ct"

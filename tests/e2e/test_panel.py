@@ -5,17 +5,17 @@ import os
 import unittest
 
 import desktop
-from e2e_case import SessionCase, Texts
+from e2e_case import SessionCase, TEXTS
 from session import wait_until
 
-PanelName = "Vysvětlení"
-ChartName = "Graf rozdělení mzdy"
+PANEL_NAME = "Vysvětlení"
+CHART_NAME = "Graf rozdělení mzdy"
 
 
 def file_text(name):
     """The file's text as the panel shows it, decoded by the panel's reading rules, with one
     "\\n" per line break."""
-    with open(os.path.join(Texts, name), "rb") as file:
+    with open(os.path.join(TEXTS, name), "rb") as file:
         data = file.read()
     if data.startswith(b"\xef\xbb\xbf"):
         try:
@@ -43,7 +43,7 @@ class PanelTest(SessionCase):
                    f"the panel to show {file}")
 
     def test_panel_has_its_accessible_name_and_shows_the_assignment(self):
-        panel = self.app.find(PanelName, desktop.pyatspi.ROLE_TEXT, timeout=1)
+        panel = self.app.find(PANEL_NAME, desktop.pyatspi.ROLE_TEXT, timeout=1)
         self.app.click(self.app.button("Zadání"))
         self.wait_for_panel("uvod.txt")
         self.assertEqual(shown(self.app.text(panel)), file_text("uvod.txt"))
@@ -57,7 +57,7 @@ class PanelTest(SessionCase):
                 self.app.click(self.app.field(name))
                 self.wait_for_panel(file)
         # The chart takes a click anywhere, also before any calculation.
-        self.app.click(self.app.find(ChartName), at=(20, 40))
+        self.app.click(self.app.find(CHART_NAME), at=(20, 40))
         self.wait_for_panel("GR.txt")
 
     def test_whole_program_and_fragments(self):
@@ -77,7 +77,7 @@ class PanelTest(SessionCase):
         self.assertFalse(self.app.is_checked(fragments))
 
     def test_chart_describes_its_slices_after_each_refill(self):
-        chart = self.app.find(ChartName)
+        chart = self.app.find(CHART_NAME)
         cases = [({"Hrubá mzda": "10000", "Počet dětí pro daňové úlevy": "1",
                    "Výše ůlevy na dítě": "1117"}, "Mzda 13400, Soc. 451, Zdrav. 650, Daň 0"),
                  ({"Hrubá mzda": "30000", "Počet dětí pro daňové úlevy": "0",
@@ -88,7 +88,7 @@ class PanelTest(SessionCase):
                 wait_until(lambda: chart.clear_cache() or chart.description == description, 5,
                            f"the chart's description {description!r} "
                            f"(it reads {chart.description!r})")
-        self.assertEqual(chart.name, ChartName)
+        self.assertEqual(chart.name, CHART_NAME)
 
 
 if __name__ == "__main__":

@@ -3,15 +3,15 @@
 import os
 import unittest
 
-from e2e_case import DefaultResults, Program, SessionCase
-from session import ScreenHeight, ScreenWidth
+from e2e_case import DEFAULT_RESULTS, PROGRAM, SessionCase
+from session import SCREEN_HEIGHT, SCREEN_WIDTH
 
-OverflowMessage = "Floating point overflow."
+OVERFLOW_MESSAGE = "Floating point overflow."
 
 
 def program_title():
     """The program file's name cut at its first full stop, all but the first letter lower case."""
-    name = os.path.basename(Program).split(".")[0]
+    name = os.path.basename(PROGRAM).split(".")[0]
     return name[:1] + name[1:].lower()
 
 
@@ -26,7 +26,7 @@ class WindowTest(SessionCase):
         self.assertGreater(top, 0, "the window manager gives the window a title bar")
         x, y, width, height = self.session.outer_rect()
         self.assertEqual((width, height), (800, 600))
-        self.assertEqual((x, y), ((ScreenWidth - 800) // 2, (ScreenHeight - 600) // 2))
+        self.assertEqual((x, y), ((SCREEN_WIDTH - 800) // 2, (SCREEN_HEIGHT - 600) // 2))
         client = self.session.client_rect()
         self.assertEqual(client[2:], (800 - left - right, 600 - top - bottom))
 
@@ -43,7 +43,7 @@ class WindowTest(SessionCase):
         self.assertEqual(title, program_title())
         self.assertIn(real_message(""), texts)
         self.app.dismiss(box)
-        self.assertEqual(self.results(), DefaultResults)
+        self.assertEqual(self.results(), DEFAULT_RESULTS)
         self.calculate_defaults()
 
     def test_overflow_keeps_the_fields_after_the_failing_figure(self):
@@ -53,9 +53,9 @@ class WindowTest(SessionCase):
                         "Výše ůlevy na dítě": "1e308"})
         box, title, texts = self.app.wait_for_error_box()
         self.assertEqual(title, program_title())
-        self.assertIn(OverflowMessage, texts)
+        self.assertIn(OVERFLOW_MESSAGE, texts)
         self.app.dismiss(box)
-        self.assertEqual(self.results(), ["26800", "26800", "4020"] + DefaultResults[3:])
+        self.assertEqual(self.results(), ["26800", "26800", "4020"] + DEFAULT_RESULTS[3:])
         # A later successful command overwrites all eleven.
         self.calculate_defaults()
 

@@ -42,10 +42,10 @@ std::string Describe(std::u16string_view text, char16_t separator) {
 
 // A real-number text that has the accepted form, taken apart.
 struct RealForm {
-    bool negative = false;
-    std::u16string digits;  // every mantissa digit, the separator left out
-    int fractionDigits = 0;
-    int exponent = 0;
+    bool Negative = false;
+    std::u16string Digits;  // every mantissa digit, the separator left out
+    int FractionDigits = 0;
+    int Exponent = 0;
 };
 
 // The accepted form, read as a grammar: blanks, [sign], digits [separator digits] (at least one
@@ -70,14 +70,14 @@ std::optional<RealForm> ReadRealForm(std::u16string_view text, char16_t separato
     };
 
     RealForm form;
-    form.negative = takeSign();
+    form.Negative = takeSign();
     const std::u16string_view whole = takeDigits();
     const bool hasSeparator = !rest.empty() && rest.front() == separator;
     if (hasSeparator) rest.remove_prefix(1);
     const std::u16string_view fraction = hasSeparator ? takeDigits() : std::u16string_view{};
     if (whole.empty() && !hasSeparator) return std::nullopt;
-    form.digits = std::u16string(whole) + std::u16string(fraction);
-    form.fractionDigits = static_cast<int>(fraction.size());
+    form.Digits = std::u16string(whole) + std::u16string(fraction);
+    form.FractionDigits = static_cast<int>(fraction.size());
 
     if (!rest.empty() && (rest.front() == u'E' || rest.front() == u'e')) {
         rest.remove_prefix(1);
@@ -87,7 +87,7 @@ std::optional<RealForm> ReadRealForm(std::u16string_view text, char16_t separato
             if (exponent >= 500) return std::nullopt;
             exponent = exponent * 10 + (digit - u'0');
         }
-        form.exponent = minus ? -exponent : exponent;
+        form.Exponent = minus ? -exponent : exponent;
     }
     if (!rest.empty()) return std::nullopt;
     return form;
@@ -95,19 +95,19 @@ std::optional<RealForm> ReadRealForm(std::u16string_view text, char16_t separato
 
 void CheckParseRealValue(const RealForm& form, const Outcome<double>& outcome,
                          const std::string& input) {
-    const std::u16string_view significant = WithoutLeadingZeros(form.digits);
+    const std::u16string_view significant = WithoutLeadingZeros(form.Digits);
     const long digitCount = static_cast<long>(significant.size());
-    const long power = form.exponent - form.fractionDigits;
+    const long power = form.Exponent - form.FractionDigits;
     // The value lies in [10^(order - 1), 10^order).
     const long order = digitCount + power;
 
     if (digitCount == 0) {
-        Require(outcome.ending == Ending::Value && outcome.value == 0 &&
-                    std::signbit(outcome.value) == form.negative,
+        Require(outcome.Ended == Ending::Value && outcome.Value == 0 &&
+                    std::signbit(outcome.Value) == form.Negative,
                 input + ": zero digits do not give a zero of the text's sign");
         return;
     }
-    if (outcome.ending == Ending::ConvertError) {
+    if (outcome.Ended == Ending::ConvertError) {
         // Only a value beyond the extended range (about 1.19E4932) is rejected despite its form;
         // the margin covers the digits that decide the exact boundary.
         Require(digitCount > 4900 || order > 4900,
@@ -117,17 +117,17 @@ void CheckParseRealValue(const RealForm& form, const Outcome<double>& outcome,
     Require(digitCount <= 4940 && order <= 4940,
             input + ": accepted though it lies beyond the extended range");
 
-    if (outcome.ending == Ending::Overflow) {
+    if (outcome.Ended == Ending::Overflow) {
         Require(order >= 309, input + ": overflow for a value within the double range");
         return;
     }
-    Require(outcome.ending == Ending::Value, input + ": ended in neither a value nor its errors");
+    Require(outcome.Ended == Ending::Value, input + ": ended in neither a value nor its errors");
     Require(power <= -5120 || order < 310,
             input + ": a value beyond the double range did not overflow");
 
-    const double value = outcome.value;
+    const double value = outcome.Value;
     Require(std::isfinite(value), input + ": the value is not finite");
-    Require(std::signbit(value) == form.negative, input + ": the value has the wrong sign");
+    Require(std::signbit(value) == form.Negative, input + ": the value has the wrong sign");
     // A power of -5120 or below gives zero by the scaling rule.
     if (power <= -5120 || order <= -325) {
         Require(value == 0, input + ": gives " + Printable(value) + " instead of zero");
@@ -135,7 +135,7 @@ void CheckParseRealValue(const RealForm& form, const Outcome<double>& outcome,
     }
 
     const std::string decimal =
-        (form.negative ? "-" : "") + Ascii(significant) + "e" + std::to_string(power);
+        (form.Negative ? "-" : "") + Ascii(significant) + "e" + std::to_string(power);
     if (digitCount <= 19 && std::labs(power) <= 27) {
         // A mantissa exact in extended precision and one exact power of ten: the value is the
         // correctly rounded extended value, rounded once more to double.
@@ -194,10 +194,10 @@ std::optional<std::int32_t> ReferenceInteger(std::u16string_view text) {
 
 // A formatted text taken apart: the value is 0.digits x 10^exponent.
 struct Formatted {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
-    bool scientific = false;
+    bool Negative = false;
+    std::string Digits;
+    int Exponent = 0;
+    bool Scientific = false;
 };
 
 bool AllDigits(std::u16string_view text) {
@@ -213,12 +213,12 @@ bool AllDigits(std::u16string_view text) {
 std::optional<Formatted> ReadFormatted(std::u16string_view text, char16_t separator) {
     Formatted out;
     if (text.starts_with(u'-')) {
-        out.negative = true;
+        out.Negative = true;
         text.remove_prefix(1);
     }
     const std::size_t e = text.find(u'E');
     if (e != std::u16string_view::npos) {
-        out.scientific = true;
+        out.Scientific = true;
         const std::u16string_view mantissa = text.substr(0, e);
         std::u16string_view power = text.substr(e + 1);
         if (mantissa.empty() || mantissa[0] < u'1' || mantissa[0] > u'9') return std::nullopt;
@@ -235,8 +235,8 @@ std::optional<Formatted> ReadFormatted(std::u16string_view text, char16_t separa
             return std::nullopt;
         }
         const int magnitude = std::stoi(Ascii(power));
-        out.exponent = (minus ? -magnitude : magnitude) + 1;
-        out.digits = Ascii(mantissa.substr(0, 1)) +
+        out.Exponent = (minus ? -magnitude : magnitude) + 1;
+        out.Digits = Ascii(mantissa.substr(0, 1)) +
                      Ascii(mantissa.substr(std::min<std::size_t>(2, mantissa.size())));
     } else {
         const std::size_t at = text.find(separator);
@@ -250,22 +250,22 @@ std::optional<Formatted> ReadFormatted(std::u16string_view text, char16_t separa
         if (whole == u"0") {
             const std::u16string_view digits = WithoutLeadingZeros(fraction);
             if (digits.empty()) return std::nullopt;
-            out.exponent = -static_cast<int>(fraction.size() - digits.size());
-            out.digits = Ascii(digits);
+            out.Exponent = -static_cast<int>(fraction.size() - digits.size());
+            out.Digits = Ascii(digits);
         } else {
             if (whole[0] == u'0') return std::nullopt;
-            out.exponent = static_cast<int>(whole.size());
-            out.digits = Ascii(whole) + Ascii(fraction);
-            while (out.digits.back() == '0') out.digits.pop_back();
+            out.Exponent = static_cast<int>(whole.size());
+            out.Digits = Ascii(whole) + Ascii(fraction);
+            while (out.Digits.back() == '0') out.Digits.pop_back();
         }
     }
-    if (out.digits.size() > 15) return std::nullopt;
+    if (out.Digits.size() > 15) return std::nullopt;
     return out;
 }
 
 struct Rounded {
-    std::string digits;
-    int exponent;
+    std::string Digits;
+    int Exponent;
     bool operator==(const Rounded&) const = default;
 };
 
@@ -296,10 +296,10 @@ void CheckFormattedDigits(double value, const Formatted& shape, const std::strin
         const std::uint64_t candidate = nearest + offset;
         if (candidate < 100'000'000'000'000'000ULL) continue;
         const Rounded rounded = CutTo15(candidate, exponent);
-        matches = matches || rounded == Rounded{shape.digits, shape.exponent};
-        expected += " " + rounded.digits + "E" + std::to_string(rounded.exponent);
+        matches = matches || rounded == Rounded{shape.Digits, shape.Exponent};
+        expected += " " + rounded.Digits + "E" + std::to_string(rounded.Exponent);
     }
-    Require(matches, input + ": digits " + shape.digits + "E" + std::to_string(shape.exponent) +
+    Require(matches, input + ": digits " + shape.Digits + "E" + std::to_string(shape.Exponent) +
                          " where the rules give one of" + expected);
 }
 
@@ -317,8 +317,8 @@ void CheckFormatRealValue(double value, char16_t separator) {
         Require(text == expected, input + ": not the text of a value that is no number");
         // These texts are not numbers to ParseReal, by design.
         const auto back = Capture([&] { return wage::ParseReal(text, separator); });
-        Require(back.ending == Ending::ConvertError &&
-                    back.message ==
+        Require(back.Ended == Ending::ConvertError &&
+                    back.Message ==
                         AsMessage("'" + Utf8(text) + "' is not a valid floating point value"),
                 input + ": ParseReal did not reject it");
         return;
@@ -330,47 +330,47 @@ void CheckFormatRealValue(double value, char16_t separator) {
 
     const std::optional<Formatted> shape = ReadFormatted(text, separator);
     Require(shape.has_value(), input + ": not the documented shape");
-    Require(shape->negative == (value < 0), input + ": wrong sign");
-    Require(shape->scientific == (shape->exponent < -3 || shape->exponent > 15),
+    Require(shape->Negative == (value < 0), input + ": wrong sign");
+    Require(shape->Scientific == (shape->Exponent < -3 || shape->Exponent > 15),
             input + ": scientific notation where fixed belongs, or the reverse");
     CheckFormattedDigits(value, *shape, input);
 
     const auto back = Capture([&] { return wage::ParseReal(text, separator); });
-    if (back.ending == Ending::Overflow) {
+    if (back.Ended == Ending::Overflow) {
         // Named exception: the few largest doubles round to 1.79769313486232E308, which lies
         // beyond the double range, so their text reads back as an overflow.
-        Require(shape->digits == "179769313486232" && shape->exponent == 309,
+        Require(shape->Digits == "179769313486232" && shape->Exponent == 309,
                 input + ": ParseReal overflows on it");
         return;
     }
-    Require(back.ending == Ending::Value, input + ": ParseReal rejects it: " + back.message);
-    const std::u16string again = wage::FormatReal(back.value, separator);
-    Require(again == text, input + ": reads back as " + Printable(back.value) +
+    Require(back.Ended == Ending::Value, input + ": ParseReal rejects it: " + back.Message);
+    const std::u16string again = wage::FormatReal(back.Value, separator);
+    Require(again == text, input + ": reads back as " + Printable(back.Value) +
                                ", which is written " + Printable(again));
 }
 
 void CheckParseRealText(std::u16string_view text, char16_t separator) {
     const std::string input = "ParseReal(" + Describe(text, separator) + ")";
     const auto outcome = Capture([&] { return wage::ParseReal(text, separator); });
-    switch (outcome.ending) {
+    switch (outcome.Ended) {
         case Ending::ConvertError:
-            Require(outcome.message ==
+            Require(outcome.Message ==
                         AsMessage("'" + Utf8(text) + "' is not a valid floating point value"),
-                    input + ": wrong message " + outcome.message);
+                    input + ": wrong message " + outcome.Message);
             break;
         case Ending::Overflow:
-            Require(outcome.message == "Floating point overflow",
-                    input + ": wrong message " + outcome.message);
+            Require(outcome.Message == "Floating point overflow",
+                    input + ": wrong message " + outcome.Message);
             break;
         case Ending::Value:
             break;
         default:
-            throw Violation(input + ": ended in an unexpected error: " + outcome.message);
+            throw Violation(input + ": ended in an unexpected error: " + outcome.Message);
     }
 
     const std::optional<RealForm> form = ReadRealForm(text, separator);
     if (!form) {
-        Require(outcome.ending == Ending::ConvertError, input + ": accepted though not a number");
+        Require(outcome.Ended == Ending::ConvertError, input + ": accepted though not a number");
         return;
     }
     CheckParseRealValue(*form, outcome, input);
@@ -381,16 +381,16 @@ void CheckParseIntegerText(std::u16string_view text) {
     const auto outcome = Capture([&] { return wage::ParseInteger(text); });
     const std::optional<std::int32_t> expected = ReferenceInteger(text);
     if (expected) {
-        Require(outcome.ending == Ending::Value,
+        Require(outcome.Ended == Ending::Value,
                 input + ": rejected, expected " + std::to_string(*expected));
-        Require(outcome.value == *expected, input + ": gives " + std::to_string(outcome.value) +
+        Require(outcome.Value == *expected, input + ": gives " + std::to_string(outcome.Value) +
                                                 " instead of " + std::to_string(*expected));
         return;
     }
-    Require(outcome.ending == Ending::ConvertError,
-            input + ": not rejected as a conversion error: " + outcome.message);
-    Require(outcome.message == AsMessage("''" + Utf8(text) + "'' is not a valid integer value"),
-            input + ": wrong message " + outcome.message);
+    Require(outcome.Ended == Ending::ConvertError,
+            input + ": not rejected as a conversion error: " + outcome.Message);
+    Require(outcome.Message == AsMessage("''" + Utf8(text) + "'' is not a valid integer value"),
+            input + ": wrong message " + outcome.Message);
 }
 
 void CheckParseReal(Bytes input) {

@@ -14,9 +14,9 @@ enum class Ending { Value, ConvertError, Overflow, InvalidOp, Unexpected };
 
 template <typename T>
 struct Outcome {
-    Ending ending = Ending::Unexpected;
-    T value{};
-    std::string message;
+    Ending Ended = Ending::Unexpected;
+    T Value{};
+    std::string Message;
 };
 
 template <typename Call>

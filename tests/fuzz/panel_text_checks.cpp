@@ -59,10 +59,11 @@ std::u16string ReferenceUtf16(Bytes bytes, bool bigEndian) {
 // at a time (a single byte is too short for a mark); what is checked is that a whole file decodes
 // as its bytes do one by one, and that ASCII stays ASCII.
 std::u16string ReferenceCodePage(Bytes bytes) {
-    static const std::array<char16_t, 256> table = [] {
+    static const std::array<char16_t, 256> Table = [] {
         std::array<char16_t, 256> t{};
         for (unsigned b = 0; b < 256; ++b) {
-            const std::u16string one = panel_text::DecodePanelText(std::string(1, static_cast<char>(b)));
+            const std::u16string one =
+                panel_text::DecodePanelText(std::string(1, static_cast<char>(b)));
             t[b] = b == 0                   ? u'\0'
                    : b == '\r' || b == '\n' ? static_cast<char16_t>(b)
                    : one.size() == 1        ? one[0]
@@ -75,7 +76,7 @@ std::u16string ReferenceCodePage(Bytes bytes) {
         return t;
     }();
     std::u16string text;
-    for (const std::uint8_t b : bytes) text += table[b];
+    for (const std::uint8_t b : bytes) text += Table[b];
     return text;
 }
 

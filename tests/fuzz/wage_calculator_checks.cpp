@@ -1,7 +1,8 @@
 #include "tests/fuzz/wage_calculator_checks.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +45,7 @@ void RequireWholeCrownsOf(Extended product, double figure, const std::string& wh
 void CheckDomain(const wage::WageInputs& in, const Outcome<WageBreakdown>& outcome,
                  const std::vector<double>& figures, const std::string& input) {
     const bool tooLarge = std::fabs(in.GrossWage) >= FirstInvalidGrossWage;
-    Require((outcome.ending == Ending::InvalidOp) == tooLarge,
+    Require((outcome.Ended == Ending::InvalidOp) == tooLarge,
             input + (tooLarge ? ": a gross wage beyond the limit did not fail"
                               : ": failed as invalid below the limit"));
     if (tooLarge) return;
@@ -58,12 +59,12 @@ void CheckDomain(const wage::WageInputs& in, const Outcome<WageBreakdown>& outco
     } catch (const wage::EOverflow&) {
         overflows = true;
     }
-    Require((outcome.ending == Ending::Overflow) == overflows,
+    Require((outcome.Ended == Ending::Overflow) == overflows,
             input + (overflows ? ": a child relief beyond the double range did not overflow"
                                : ": overflowed within the double range"));
     if (overflows) return;
 
-    const WageBreakdown& b = outcome.value;
+    const WageBreakdown& b = outcome.Value;
     for (const double figure : figures)
         Require(std::isfinite(figure), input + ": a figure is not finite");
     const Extended gross = in.GrossWage;
@@ -105,32 +106,33 @@ void CheckWageInputs(const wage::WageInputs& in) {
         figures.push_back(delivered[i].second);
     }
 
-    switch (outcome.ending) {
+    switch (outcome.Ended) {
         case Ending::Value:
             Require(figures.size() == wage::WageFigureCount,
                     input + ": returned after " + std::to_string(figures.size()) + " figures");
             for (int i = 0; i < wage::WageFigureCount; ++i) {
                 const double returned =
-                    wage::FigureValue(outcome.value, static_cast<WageFigure>(i));
-                Require(std::memcmp(&returned, &figures[i], sizeof(double)) == 0,
+                    wage::FigureValue(outcome.Value, static_cast<WageFigure>(i));
+                Require(std::bit_cast<std::uint64_t>(returned) ==
+                            std::bit_cast<std::uint64_t>(figures[i]),
                         input + ": returned figure " + std::to_string(i) +
                             " differs from the one delivered");
             }
             break;
         case Ending::InvalidOp:
-            Require(outcome.message == "Invalid floating point operation",
-                    input + ": wrong message " + outcome.message);
+            Require(outcome.Message == "Invalid floating point operation",
+                    input + ": wrong message " + outcome.Message);
             Require(figures.empty(), input + ": the super-gross wage failed after delivering");
             break;
         case Ending::Overflow:
-            Require(outcome.message == "Floating point overflow",
-                    input + ": wrong message " + outcome.message);
+            Require(outcome.Message == "Floating point overflow",
+                    input + ": wrong message " + outcome.Message);
             Require(figures.size() == 3, input + ": the tax after reliefs failed after " +
                                              std::to_string(figures.size()) +
                                              " figures instead of 3");
             break;
         default:
-            throw Violation(input + ": ended in an unexpected error: " + outcome.message);
+            throw Violation(input + ": ended in an unexpected error: " + outcome.Message);
     }
 
     // The conversions never yield a NaN or an infinity, so such inputs lie outside the program's

@@ -2,9 +2,9 @@
 # Checks the files a DESTDIR install put under PREFIX: exactly the expected set, the texts as in
 # the source folder, icons of the sizes their folders claim, and a desktop entry that starts the
 # installed program inside the installed texts folder.
-# Usage: check_layout.sh STAGE_DIR PREFIX SOURCE_DIR APP_ID HAS_PROGRAM(0|1)
+# Usage: check_layout.sh STAGE_DIR PREFIX SOURCE_DIR APP_ID
 set -eu
-stage=$1 prefix=$2 src=$3 app_id=$4 has_program=$5
+stage=$1 prefix=$2 src=$3 app_id=$4
 root=$stage$prefix
 failures=0
 fail() {
@@ -16,7 +16,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 {
-    if [ "$has_program" = 1 ]; then echo bin/cista-mzda; fi
+    echo bin/cista-mzda
     for text in "$src"/texts/*.txt; do
         if [ -e "$text" ]; then echo "share/cista-mzda/texts/${text##*/}"; fi
     done
@@ -34,10 +34,8 @@ trap 'rm -rf "$work"' EXIT
     LC_ALL=C sort >"$work/installed"
 diff -u "$work/expected" "$work/installed" || fail "installed files differ from the expected list"
 
-if [ "$has_program" = 1 ]; then
-    [ -x "$root/bin/cista-mzda" ] || fail "bin/cista-mzda is not executable"
-    [ -f "$root/share/cista-mzda/texts/uvod.txt" ] || fail "uvod.txt, read at start-up, is missing"
-fi
+[ -x "$root/bin/cista-mzda" ] || fail "bin/cista-mzda is not executable"
+[ -f "$root/share/cista-mzda/texts/uvod.txt" ] || fail "uvod.txt, read at start-up, is missing"
 for text in "$src"/texts/*.txt; do
     [ -e "$text" ] || continue
     installed=$root/share/cista-mzda/texts/${text##*/}

@@ -1,10 +1,13 @@
 // The software extended arithmetic against the x87, operation by operation, on generated values:
 // random encodings, values near ties, near overflow and the subnormal boundary, powers of ten,
 // integers near 2^63, doubles, floats and integers of every size. Each check runs
-// WAGE_DIFFERENTIAL_COUNT operations (default below); the values repeat from run to run.
+// WAGE_DIFFERENTIAL_COUNT operations (default below; anything but a positive whole number fails
+// the check); the values repeat from run to run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,9 +17,11 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "wage/extended.h"
 #include "wage/soft_extended.h"
+#include "wage/wage_calculator.h"
 #include "wage/wide_integer.h"
 
 namespace {
@@ -31,9 +36,15 @@ constexpr long DefaultCount = 300'000;
 constexpr long DefaultCount = 1'000'000;
 #endif
 
+// The number of operations per check: WAGE_DIFFERENTIAL_COUNT, or the default when it is unset;
+// 0 when it is set to anything but a positive whole number.
 long OperationCount() {
     const char* text = std::getenv("WAGE_DIFFERENTIAL_COUNT");
-    return text != nullptr ? std::strtol(text, nullptr, 10) : DefaultCount;
+    if (text == nullptr) return DefaultCount;
+    const char* end = text + std::strlen(text);
+    long count = 0;
+    const auto [stop, error] = std::from_chars(text, end, count);
+    return error == std::errc() && stop == end && count > 0 ? count : 0;
 }
 
 // The x87 encoding, read and written by the core's own helpers for the hardware type.
@@ -197,14 +208,13 @@ class AgainstTheX87 : public testing::Test {
 protected:
     // The x87 as the payroll code sets it: 64-bit significand, rounding to nearest, exceptions
     // masked.
-    void SetUp() override {
-        const std::uint16_t controlWord = 0x037F;
-        __asm__ volatile("fldcw %0" : : "m"(controlWord));
-    }
+    void SetUp() override { wage::SetExtendedPrecision(); }
 
     // Runs `check` the configured number of times; stops at the first few disagreements.
     void Repeat(const std::function<bool(std::string&)>& check) {
         const long count = OperationCount();
+        ASSERT_GT(count, 0) << "WAGE_DIFFERENTIAL_COUNT must be a positive whole number, not \""
+                            << std::getenv("WAGE_DIFFERENTIAL_COUNT") << '"';
         int failures = 0;
         for (long i = 0; i < count && failures < 10; ++i) {
             std::string difference;
@@ -219,8 +229,8 @@ protected:
 };
 
 struct BinaryOperation {
-    Hard (*hard)(Hard, Hard);
-    Soft (*soft)(Soft, Soft);
+    Hard (*OnHard)(Hard, Hard);
+    Soft (*OnSoft)(Soft, Soft);
 };
 
 void CheckBinary(Values& values, const BinaryOperation& operation, const char* name,
@@ -228,8 +238,8 @@ void CheckBinary(Values& values, const BinaryOperation& operation, const char* n
     repeat([&](std::string& difference) {
         const Encoding a = values.Extended();
         const Encoding b = values.Partner(a);
-        const Hard hard = operation.hard(ToHard(a), ToHard(b));
-        const Soft soft = operation.soft(ToSoft(a), ToSoft(b));
+        const Hard hard = operation.OnHard(ToHard(a), ToHard(b));
+        const Soft soft = operation.OnSoft(ToSoft(a), ToSoft(b));
         if (Agree(hard, soft)) return true;
         difference = Describe(a) + " " + name + " " + Describe(b) + ": x87 " + Describe(Of(hard)) +
                      ", software " + Describe(Of(soft));
@@ -295,7 +305,10 @@ TEST_F(AgainstTheX87, NarrowingToDouble) {
         const Encoding a = values_.Extended();
         const double hard = static_cast<double>(ToHard(a));
         const double soft = ToSoft(a).ToDouble();
-        if (std::isnan(hard) ? std::isnan(soft) : std::memcmp(&hard, &soft, sizeof hard) == 0)
+        // The same bits: a zero's sign counts.
+        if (std::isnan(hard)
+                ? std::isnan(soft)
+                : std::bit_cast<std::uint64_t>(hard) == std::bit_cast<std::uint64_t>(soft))
             return true;
         difference = "narrowing " + Describe(a);
         return false;

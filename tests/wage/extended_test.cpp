@@ -33,9 +33,9 @@ void ExpectBits(Extended value, ExtendedBits expected, const std::string& what) 
 }
 
 struct BinaryCase {
-    const char* name;
-    char operation;
-    ExtendedBits a, b, result;
+    const char* Name;
+    char Operation;
+    ExtendedBits A, B, Result;
 };
 
 Extended Apply(char operation, Extended a, Extended b) {
@@ -55,7 +55,7 @@ class ExtendedOperations : public testing::TestWithParam<BinaryCase> {};
 
 TEST_P(ExtendedOperations, RoundToNearestEven) {
     const BinaryCase& c = GetParam();
-    ExpectBits(Apply(c.operation, FromBits(c.a), FromBits(c.b)), c.result, c.name);
+    ExpectBits(Apply(c.Operation, FromBits(c.A), FromBits(c.B)), c.Result, c.Name);
 }
 
 constexpr ExtendedBits One = {0x3FFF, Top};
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                    SmallestNormal},
         BinaryCase{"NormalsDifferToSubnormal", '-', {0x0001, Top | 1}, SmallestNormal, {0, 1}},
         BinaryCase{"InfinityMinusLargest", '-', Infinity, Largest, Infinity}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Extended, InvalidOperationsGiveNaN) {
     const Extended zero = 0;
@@ -145,15 +145,15 @@ TEST(Extended, ComparesInOrderWithSignedZerosEqual) {
 }
 
 struct ConversionCase {
-    const char* name;
-    Extended value;
-    ExtendedBits bits;
+    const char* Name;
+    Extended Value;
+    ExtendedBits Bits;
 };
 
 class ExactConversions : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ExactConversions, KeepEveryBit) {
-    ExpectBits(GetParam().value, GetParam().bits, GetParam().name);
+    ExpectBits(GetParam().Value, GetParam().Bits, GetParam().Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,21 +174,21 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{
             "LargestUnsigned", std::numeric_limits<std::uint64_t>::max(), {0x403E, ~0ULL}},
         ConversionCase{"NegativeInt", -5, {0xC001, 0xA000000000000000}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct NarrowingCase {
-    const char* name;
-    ExtendedBits value;
-    double result;
+    const char* Name;
+    ExtendedBits Value;
+    double Result;
 };
 
 class NarrowingToDouble : public testing::TestWithParam<NarrowingCase> {};
 
 TEST_P(NarrowingToDouble, RoundsToNearestEven) {
     const NarrowingCase& c = GetParam();
-    const double result = wage::Narrow(FromBits(c.value));
-    EXPECT_EQ(result, c.result) << c.name;
-    EXPECT_EQ(std::signbit(result), std::signbit(c.result)) << c.name;
+    const double result = wage::Narrow(FromBits(c.Value));
+    EXPECT_EQ(result, c.Result) << c.Name;
+    EXPECT_EQ(std::signbit(result), std::signbit(c.Result)) << c.Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SubnormalTieToEven", {0x3BCD, 0xC000000000000000}, 2 * 4.9406564584124654e-324},
         NarrowingCase{"TinyExtendedIsZero", {0x8000, 1}, -0.0},
         NarrowingCase{"Infinity", Infinity, std::numeric_limits<double>::infinity()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Extended, NarrowingBeyondTheLargestDoubleOverflows) {
     // DBL_MAX + 2^970 is a tie between DBL_MAX (odd) and 2^1024: it rounds out of range.
@@ -219,17 +219,17 @@ TEST(Extended, NarrowingBeyondTheLargestDoubleOverflows) {
 }
 
 struct IntegerCase {
-    const char* name;
-    Extended value;
-    std::int64_t rounded;
+    const char* Name;
+    Extended Value;
+    std::int64_t Rounded;
 };
 
 class RoundingToIntegers : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(RoundingToIntegers, GoToTheNearestEvenOnTies) {
     const IntegerCase& c = GetParam();
-    EXPECT_EQ(wage::ToInt64(c.value), c.rounded) << c.name;
-    EXPECT_TRUE(wage::RoundToInteger(c.value) == Extended(c.rounded)) << c.name;
+    EXPECT_EQ(wage::ToInt64(c.Value), c.Rounded) << c.Name;
+    EXPECT_TRUE(wage::RoundToInteger(c.Value) == Extended(c.Rounded)) << c.Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::numeric_limits<std::int64_t>::max()},
                     IntegerCase{"SmallestInteger", std::numeric_limits<std::int64_t>::min(),
                                 std::numeric_limits<std::int64_t>::min()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Extended, RoundingKeepsTheSignOfZero) {
     EXPECT_TRUE(std::signbit(wage::Narrow(wage::RoundToInteger(Extended(-0.5)))));

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "wage/errors.h"
+#include "wage/extended.h"
 #include "wage/wage_calculator.h"
 
 namespace {
@@ -16,18 +21,18 @@ namespace {
 std::u16string U16(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
 
 struct RealCase {
-    std::string text;
-    char16_t separator;
-    double value;
+    std::string Text;
+    char16_t Separator;
+    double Value;
 };
 
 class ParseRealValues : public testing::TestWithParam<RealCase> {};
 
 TEST_P(ParseRealValues, GiveTheNearestDouble) {
     const RealCase& c = GetParam();
-    const double value = wage::ParseReal(U16(c.text), c.separator);
-    EXPECT_EQ(value, c.value) << c.text;
-    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text;
+    const double value = wage::ParseReal(U16(c.Text), c.Separator);
+    EXPECT_EQ(value, c.Value) << c.Text;
+    EXPECT_EQ(std::signbit(value), std::signbit(c.Value)) << c.Text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"1.5e2", u'.', 150}, RealCase{".", u'.', 0}));
 
 struct RejectedText {
-    std::u16string text;
-    char16_t separator;
+    std::u16string Text;
+    char16_t Separator;
 };
 
 class ParseRealRejects : public testing::TestWithParam<RejectedText> {};
@@ -56,10 +61,10 @@ class ParseRealRejects : public testing::TestWithParam<RejectedText> {};
 TEST_P(ParseRealRejects, WithTheWholeTextInTheMessage) {
     const RejectedText& c = GetParam();
     try {
-        wage::ParseReal(c.text, c.separator);
+        wage::ParseReal(c.Text, c.Separator);
         FAIL() << "accepted";
     } catch (const wage::EConvertError& e) {
-        EXPECT_EQ(e.what(), "'" + wage::ToUtf8(c.text) + "' is not a valid floating point value");
+        EXPECT_EQ(e.what(), "'" + wage::ToUtf8(c.Text) + "' is not a valid floating point value");
     }
 }
 
@@ -102,14 +107,14 @@ TEST(NumberText, ParseRealBeyondTheDoubleRangeOverflows) {
 }
 
 struct IntegerCase {
-    std::string text;
-    std::int32_t value;
+    std::string Text;
+    std::int32_t Value;
 };
 
 class ParseIntegerValues : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ParseIntegerValues, GiveTheValue) {
-    EXPECT_EQ(wage::ParseInteger(U16(GetParam().text)), GetParam().value) << GetParam().text;
+    EXPECT_EQ(wage::ParseInteger(U16(GetParam().Text)), GetParam().Value) << GetParam().Text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,16 +144,16 @@ INSTANTIATE_TEST_SUITE_P(NumberText, ParseIntegerRejects,
                                          "99999999999999999999", "0x-1", "$ 1"));
 
 struct FormatCase {
-    double value;
-    char16_t separator;
-    std::u16string text;
+    double Value;
+    char16_t Separator;
+    std::u16string Text;
 };
 
 class FormatRealTexts : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatRealTexts, GiveFifteenSignificantDigits) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(wage::ToUtf8(wage::FormatReal(c.value, c.separator)), wage::ToUtf8(c.text));
+    EXPECT_EQ(wage::ToUtf8(wage::FormatReal(c.Value, c.Separator)), wage::ToUtf8(c.Text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,18 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{std::numeric_limits<double>::quiet_NaN(), u',', u"NAN"}));
 
 struct FiguresAsTexts {
-    wage::WageInputs inputs;
-    std::vector<std::u16string> texts;
+    wage::WageInputs Inputs;
+    std::vector<std::u16string> Texts;
 };
 
 class WorkedExampleTexts : public testing::TestWithParam<FiguresAsTexts> {};
 
 TEST_P(WorkedExampleTexts, ShowAsTheFieldsWould) {
     std::vector<std::u16string> texts;
-    wage::CalculateWage(GetParam().inputs, [&](wage::WageFigure, double value) {
+    wage::CalculateWage(GetParam().Inputs, [&](wage::WageFigure, double value) {
         texts.push_back(wage::FormatReal(value, u','));
     });
-    EXPECT_EQ(texts, GetParam().texts);
+    EXPECT_EQ(texts, GetParam().Texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,44 +208,113 @@ INSTANTIATE_TEST_SUITE_P(
                                    {u"13401", u"13500", u"2025", u"0", u"451", u"651", u"8898,5",
                                     u"900,045", u"2500,125", u"13400,67", u"4502,17"}}));
 
-struct PowerOfTen {
-    int power;
-    wage::ExtendedBits bits;  // of the nearest extended value
+// The powers that number_text.cpp keeps in its tables: 10^k for k = 0 ... 31, 10^(32 k) for
+// k = 1 ... 15 and 10^(512 k) for k = 1 ... 9 (the rows for 10^0 of the last two are never read).
+// Scaling 1 by one of these powers multiplies by exactly its entry and 1s.
+bool IsTabled(int power) {
+    return power < 32 || (power % 32 == 0 && power < 512) || (power % 512 == 0 && power < 5120);
+}
+
+// 10^n as an exact integer, in 32-bit limbs, least significant first.
+class ExactPowerOfTen {
+public:
+    void TimesTen() {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs_) {
+            const std::uint64_t product = std::uint64_t{limb} * 10 + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+    }
+
+    // The nearest extended value's encoding: the leading 64 bits, rounded to nearest with ties
+    // to even on the bits below them.
+    wage::ExtendedBits Nearest() const {
+        const int length = Length();
+        const int shift = std::max(length - 64, 0);
+        std::uint64_t significand = 0;
+        for (int bit = length - 1; bit >= shift; --bit) significand = significand << 1 | Bit(bit);
+        significand <<= 64 - (length - shift);
+        int exponent = length - 1;
+        if (shift > 0 && Bit(shift - 1)) {
+            bool sticky = false;
+            for (int bit = 0; bit < shift - 1; ++bit) sticky = sticky || Bit(bit);
+            if (sticky || (significand & 1) != 0) {
+                if (++significand == 0) {  // carried into the next power of two
+                    significand = std::uint64_t{1} << 63;
+                    ++exponent;
+                }
+            }
+        }
+        return {static_cast<std::uint16_t>(16383 + exponent), significand};
+    }
+
+private:
+    int Length() const {
+        return 32 * static_cast<int>(limbs_.size() - 1) +
+               static_cast<int>(std::bit_width(limbs_.back()));
+    }
+    bool Bit(int index) const { return ((limbs_[index / 32] >> (index % 32)) & 1) != 0; }
+
+    std::vector<std::uint32_t> limbs_{1};
 };
 
-TEST(NumberText, PowersOfTenAreTheNearestExtendedValues) {
-    const PowerOfTen powers[] = {
-        {27, {0x4058, 0xCECB8F27F4200F3A}},
-        {28, {0x405C, 0x813F3978F8940984}},
-        {31, {0x4065, 0xFC6F7C4045812296}},
-        {32, {0x4069, 0x9DC5ADA82B70B59E}},
-        {64, {0x40D3, 0xC2781F49FFCFA6D5}},
-        {480, {0x4639, 0xB83ED8DC0795A262}},
-        {512, {0x46A3, 0xE319A0AEA60E91C7}},
-        {1024, {0x4D48, 0xC976758681750C17}},
-        {4608, {0x7BCA, 0xAE3511626ED559F0}},
-        // 10^545 is 10^1 x 10^32 x 10^512, three rounded multiplications: one above the nearest
-        // value, which ends in ...B3.
-        {545, {0x4711, 0xAEF3996593F8DAB4}},
-    };
-    for (const auto& [power, bits] : powers) {
+TEST(NumberText, EveryTabledPowerOfTenIsTheNearestExtendedValue) {
+    ExactPowerOfTen exact;
+    int checked = 0;
+    for (int power = 0; power < 5120; ++power, exact.TimesTen()) {
+        if (!IsTabled(power)) continue;
         const wage::ExtendedBits actual = wage::BitsOf(wage::ScaleByPowerOfTen(1, power));
-        EXPECT_EQ(actual.SignAndExponent, bits.SignAndExponent) << power;
-        EXPECT_EQ(actual.Significand, bits.Significand) << power;
+        const wage::ExtendedBits expected = exact.Nearest();
+        EXPECT_EQ(actual.SignAndExponent, expected.SignAndExponent) << power;
+        EXPECT_EQ(actual.Significand, expected.Significand) << power;
+        ++checked;
     }
+    EXPECT_EQ(checked, 32 + 15 + 9);
+}
+
+TEST(NumberText, ScalingMultipliesTheTabledPowers) {
+    // 10^545 is 10^1 x 10^32 x 10^512, three rounded multiplications: one above the nearest
+    // value, which ends in ...B3.
+    const wage::ExtendedBits bits = wage::BitsOf(wage::ScaleByPowerOfTen(1, 545));
+    EXPECT_EQ(bits.SignAndExponent, 0x4711);
+    EXPECT_EQ(bits.Significand, 0xAEF3996593F8DAB4);
     EXPECT_EQ(wage::ScaleByPowerOfTen(5, -5120), 0);
     EXPECT_EQ(wage::ScaleByPowerOfTen(5, 0), 5);
 }
 
 #if defined(WAGE_HARDWARE_EXTENDED)
-TEST(NumberText, PowersOfTenMatchTheCompilersDecimalLiterals) {
-    // The compiler rounds decimal literals correctly, so they make an independent reference.
-    const std::pair<int, long double> powers[] = {{27, 1e27L},   {28, 1e28L},     {31, 1e31L},
-                                                  {32, 1e32L},   {64, 1e64L},     {480, 1e480L},
-                                                  {512, 1e512L}, {1024, 1e1024L}, {4608, 1e4608L}};
+// The compiler rounds decimal literals correctly, so they make an independent reference.
+#define DECIMAL_POWER(n) \
+    { (n), 1e##n##L }
+
+TEST(NumberText, TabledPowersOfTenMatchTheCompilersDecimalLiterals) {
+    const std::pair<int, long double> powers[] = {
+        DECIMAL_POWER(0),    DECIMAL_POWER(1),    DECIMAL_POWER(2),    DECIMAL_POWER(3),
+        DECIMAL_POWER(4),    DECIMAL_POWER(5),    DECIMAL_POWER(6),    DECIMAL_POWER(7),
+        DECIMAL_POWER(8),    DECIMAL_POWER(9),    DECIMAL_POWER(10),   DECIMAL_POWER(11),
+        DECIMAL_POWER(12),   DECIMAL_POWER(13),   DECIMAL_POWER(14),   DECIMAL_POWER(15),
+        DECIMAL_POWER(16),   DECIMAL_POWER(17),   DECIMAL_POWER(18),   DECIMAL_POWER(19),
+        DECIMAL_POWER(20),   DECIMAL_POWER(21),   DECIMAL_POWER(22),   DECIMAL_POWER(23),
+        DECIMAL_POWER(24),   DECIMAL_POWER(25),   DECIMAL_POWER(26),   DECIMAL_POWER(27),
+        DECIMAL_POWER(28),   DECIMAL_POWER(29),   DECIMAL_POWER(30),   DECIMAL_POWER(31),
+        DECIMAL_POWER(32),   DECIMAL_POWER(64),   DECIMAL_POWER(96),   DECIMAL_POWER(128),
+        DECIMAL_POWER(160),  DECIMAL_POWER(192),  DECIMAL_POWER(224),  DECIMAL_POWER(256),
+        DECIMAL_POWER(288),  DECIMAL_POWER(320),  DECIMAL_POWER(352),  DECIMAL_POWER(384),
+        DECIMAL_POWER(416),  DECIMAL_POWER(448),  DECIMAL_POWER(480),  DECIMAL_POWER(512),
+        DECIMAL_POWER(1024), DECIMAL_POWER(1536), DECIMAL_POWER(2048), DECIMAL_POWER(2560),
+        DECIMAL_POWER(3072), DECIMAL_POWER(3584), DECIMAL_POWER(4096), DECIMAL_POWER(4608),
+    };
+    std::vector<int> listed, tabled;
     for (const auto& [power, expected] : powers) {
         EXPECT_EQ(wage::ScaleByPowerOfTen(1.0L, power), expected) << power;
+        listed.push_back(power);
     }
+    for (int power = 0; power < 5120; ++power) {
+        if (IsTabled(power)) tabled.push_back(power);
+    }
+    EXPECT_EQ(listed, tabled);
     EXPECT_EQ(wage::ScaleByPowerOfTen(1.0L, 545), 1e1L * 1e32L * 1e512L);
 }
 #endif

@@ -17,14 +17,15 @@ using wage::WageFigure;
 using wage::WageInputs;
 
 struct Delivery {
-    std::vector<std::pair<WageFigure, double>> figures;
+    std::vector<std::pair<WageFigure, double>> Figures;
     auto Receiver() {
-        return [this](WageFigure figure, double value) { figures.emplace_back(figure, value); };
+        return [this](WageFigure figure, double value) { Figures.emplace_back(figure, value); };
     }
 };
 
 std::vector<double> AllFigures(const WageBreakdown& b) {
     std::vector<double> values;
+    values.reserve(wage::WageFigureCount);
     for (int i = 0; i < wage::WageFigureCount; ++i) {
         values.push_back(wage::FigureValue(b, static_cast<WageFigure>(i)));
     }
@@ -32,9 +33,9 @@ std::vector<double> AllFigures(const WageBreakdown& b) {
 }
 
 struct WorkedCase {
-    const char* name;
-    WageInputs inputs;
-    std::vector<double> figures;  // in step order
+    const char* Name;
+    WageInputs Inputs;
+    std::vector<double> Figures;  // in step order
 };
 
 class WorkedExamples : public testing::TestWithParam<WorkedCase> {};
@@ -42,14 +43,14 @@ class WorkedExamples : public testing::TestWithParam<WorkedCase> {};
 TEST_P(WorkedExamples, GiveEveryFigureInStepOrder) {
     const WorkedCase& c = GetParam();
     Delivery delivery;
-    const WageBreakdown b = wage::CalculateWage(c.inputs, delivery.Receiver());
+    const WageBreakdown b = wage::CalculateWage(c.Inputs, delivery.Receiver());
 
-    EXPECT_EQ(AllFigures(b), c.figures);
-    ASSERT_EQ(delivery.figures.size(), static_cast<std::size_t>(wage::WageFigureCount));
+    EXPECT_EQ(AllFigures(b), c.Figures);
+    ASSERT_EQ(delivery.Figures.size(), static_cast<std::size_t>(wage::WageFigureCount));
     for (int i = 0; i < wage::WageFigureCount; ++i) {
-        EXPECT_EQ(delivery.figures[i].first, static_cast<WageFigure>(i));
-        EXPECT_EQ(delivery.figures[i].second, c.figures[i])
-            << wage::FigureName(delivery.figures[i].first);
+        EXPECT_EQ(delivery.Figures[i].first, static_cast<WageFigure>(i));
+        EXPECT_EQ(delivery.Figures[i].second, c.Figures[i])
+            << wage::FigureName(delivery.Figures[i].first);
     }
 }
 
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Fractions",
             {10000.5, 1, 1117.5, false},
             {13401, 13500, 2025, 0, 451, 651, 8898.5, 900.045, 2500.125, 13400.67, 4502.17}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(NetWage, TaxEqualToReliefsIsPositiveZero) {
     // 2010 - 2070 - (-60) is exactly zero.
@@ -112,7 +113,7 @@ TEST(NetWage, LargestWageSucceeds) {
         wage::CalculateWage({6883113460339384320.0, 0, 0, false}, delivery.Receiver());
     EXPECT_EQ(b.SuperGrossWage, 9223372036854774784.0);
     EXPECT_EQ(b.TaxBase, 9223372036854774784.0);
-    EXPECT_EQ(delivery.figures.size(), static_cast<std::size_t>(wage::WageFigureCount));
+    EXPECT_EQ(delivery.Figures.size(), static_cast<std::size_t>(wage::WageFigureCount));
 }
 
 TEST(NetWage, ChildReliefJustBelowOverflowSucceeds) {
@@ -122,10 +123,10 @@ TEST(NetWage, ChildReliefJustBelowOverflowSucceeds) {
 }
 
 struct FailureCase {
-    const char* name;
-    WageInputs inputs;
-    bool invalidOp;  // otherwise an overflow
-    std::vector<double> delivered;
+    const char* Name;
+    WageInputs Inputs;
+    bool InvalidOp;  // otherwise an overflow
+    std::vector<double> Delivered;
 };
 
 class Failures : public testing::TestWithParam<FailureCase> {};
@@ -134,21 +135,21 @@ TEST_P(Failures, StopAfterTheEarlierFigures) {
     const FailureCase& c = GetParam();
     Delivery delivery;
     const std::string message =
-        c.invalidOp ? "Invalid floating point operation" : "Floating point overflow";
+        c.InvalidOp ? "Invalid floating point operation" : "Floating point overflow";
     try {
-        wage::CalculateWage(c.inputs, delivery.Receiver());
+        wage::CalculateWage(c.Inputs, delivery.Receiver());
         FAIL() << "no error";
     } catch (const wage::EInvalidOp& e) {
-        EXPECT_TRUE(c.invalidOp);
+        EXPECT_TRUE(c.InvalidOp);
         EXPECT_EQ(e.what(), message);
     } catch (const wage::EOverflow& e) {
-        EXPECT_FALSE(c.invalidOp);
+        EXPECT_FALSE(c.InvalidOp);
         EXPECT_EQ(e.what(), message);
     }
-    ASSERT_EQ(delivery.figures.size(), c.delivered.size());
-    for (std::size_t i = 0; i < c.delivered.size(); ++i) {
-        EXPECT_EQ(delivery.figures[i].first, static_cast<WageFigure>(i));
-        EXPECT_EQ(delivery.figures[i].second, c.delivered[i]);
+    ASSERT_EQ(delivery.Figures.size(), c.Delivered.size());
+    for (std::size_t i = 0; i < c.Delivered.size(); ++i) {
+        EXPECT_EQ(delivery.Figures[i].first, static_cast<WageFigure>(i));
+        EXPECT_EQ(delivery.Figures[i].second, c.Delivered[i]);
     }
 }
 
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {20000, -2, 1e308, true},
                     false,
                     {26800, 26800, 4020}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(NetWage, RatesHaveTheirExtendedBitPatterns) {
     const wage::ExtendedRates rates = wage::CalculationRates();

@@ -21,7 +21,7 @@ protected:
     }
 
     // The four points of the default calculation.
-    void fillDefaultSplit() {
+    void FillDefaultSplit() {
         ui::PieSeries& series = *chart.Series();
         series.Clear();
         series.Append(13400, QStringLiteral("Mzda"));
@@ -32,7 +32,7 @@ protected:
 
     // A point inside a slice: at its middle angle, `fraction` of the way from the centre to the
     // rim.
-    QPoint insideSlice(std::size_t index, double fraction) const {
+    QPoint InsideSlice(std::size_t index, double fraction) const {
         const pie_geometry::PieChartLayout layout = chart.CurrentLayout();
         const pie_geometry::PieSliceLayout& slice = layout.Slices.at(index);
         const double radians = (slice.StartDegrees + slice.EndDegrees) / 2 * std::numbers::pi / 180;
@@ -48,12 +48,12 @@ protected:
 bool IsTitleBlue(QColor c) { return c.blue() >= 200 && c.red() <= 60 && c.green() <= 60; }
 
 TEST_F(WageChartTest, PaintsSlicesInTheirColorsUnderABlueTitle) {
-    fillDefaultSplit();
+    FillDefaultSplit();
     const QImage image = chart.grab().toImage();
     ASSERT_EQ(image.size(), QSize(193, 159));
 
-    EXPECT_EQ(image.pixelColor(insideSlice(0, 0.5)), QColor(0x44, 0x66, 0xA3));   // "Mzda"
-    EXPECT_EQ(image.pixelColor(insideSlice(2, 0.75)), QColor(0xF1, 0x4C, 0x14));  // "Zdrav."
+    EXPECT_EQ(image.pixelColor(InsideSlice(0, 0.5)), QColor(0x44, 0x66, 0xA3));   // "Mzda"
+    EXPECT_EQ(image.pixelColor(InsideSlice(2, 0.75)), QColor(0xF1, 0x4C, 0x14));  // "Zdrav."
 
     const QRect titleBox = chart.CurrentLayout().TitleBox;
     int titleBlue = 0, blueElsewhere = 0;
@@ -84,7 +84,7 @@ TEST_F(WageChartTest, RefillIsPaintedOnceAfterItFinishes) {
     QApplication::processEvents();
     chart.installEventFilter(&counter);
 
-    fillDefaultSplit();
+    FillDefaultSplit();
     EXPECT_EQ(counter.paints, 0);
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, 1);
@@ -93,8 +93,8 @@ TEST_F(WageChartTest, RefillIsPaintedOnceAfterItFinishes) {
 TEST_F(WageChartTest, ClickAnywhereEmitsClicked) {
     QSignalSpy clicks(&chart, &ui::WageChart::Clicked);
     QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(3, 150));  // empty chart, a corner
-    fillDefaultSplit();
-    QTest::mouseClick(&chart, Qt::LeftButton, {}, insideSlice(0, 0.5));
+    FillDefaultSplit();
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, InsideSlice(0, 0.5));
     EXPECT_EQ(clicks.count(), 2);
 
     // Pressing on the chart and letting go outside it is no click.

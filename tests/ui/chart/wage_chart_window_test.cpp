@@ -11,9 +11,9 @@
 namespace {
 
 struct Slice {
-    double value;
-    QString label;
-    QColor color;
+    double Value;
+    QString Label;
+    QColor Color;
     bool operator==(const Slice&) const = default;
 };
 
@@ -27,7 +27,7 @@ std::vector<Slice> Slices(const ui::PieSeries& series) {
 }
 
 void PrintTo(const Slice& s, std::ostream* os) {
-    *os << s.label.toStdString() << " " << s.value << " " << s.color.name().toStdString();
+    *os << s.Label.toStdString() << " " << s.Value << " " << s.Color.name().toStdString();
 }
 
 const QColor Blue(0x44, 0x66, 0xA3), Orange(0xF3, 0x9C, 0x35), RedOrange(0xF1, 0x4C, 0x14),

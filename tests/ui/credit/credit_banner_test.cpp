@@ -15,10 +15,10 @@ using ui::CreditWordingText;
 using ui::NextCreditStep;
 using ui::PassColor;
 
-const PassColor kWindowText{};
+const PassColor WindowText{};
 
 // A random source that must not be asked.
-int unexpectedRandom() {
+int UnexpectedRandom() {
     ADD_FAILURE() << "a new shade was drawn in the middle of a pass";
     return 0;
 }
@@ -31,19 +31,19 @@ TEST(CreditText, HasTwentyCodeUnitsAndNamesTheTeam) {
 }
 
 struct StepCase {
-    const char* name;
-    int index;
-    PassColor color;
-    int width;
-    int height;
-    int random;  // -1: the step must not draw a new shade
-    int expectedIndex;
-    PassColor expectedColor;
-    int expectedX;
-    int expectedY;
+    const char* Name;
+    int Index;
+    PassColor Color;
+    int Width;
+    int Height;
+    int Random;  // -1: the step must not draw a new shade
+    int ExpectedIndex;
+    PassColor ExpectedColor;
+    int ExpectedX;
+    int ExpectedY;
 };
 
-void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.Name; }
 
 class CreditStep : public testing::TestWithParam<StepCase> {};
 
@@ -52,41 +52,41 @@ TEST_P(CreditStep, ColorAndPlace) {
     int randomCalls = 0;
     const ui::RandomByteSource random = [&] {
         ++randomCalls;
-        return c.random < 0 ? unexpectedRandom() : c.random;
+        return c.Random < 0 ? UnexpectedRandom() : c.Random;
     };
 
     const ui::CreditStep step =
-        NextCreditStep(CreditWordingText, c.index, c.color, c.width, c.height, random);
+        NextCreditStep(CreditWordingText, c.Index, c.Color, c.Width, c.Height, random);
 
-    EXPECT_EQ(step.Index, c.expectedIndex);
-    EXPECT_EQ(step.Character, CreditWordingText[c.expectedIndex - 1]);
-    EXPECT_EQ(step.Color, c.expectedColor);
-    EXPECT_EQ(step.X, c.expectedX);
-    EXPECT_EQ(step.Y, c.expectedY);
-    EXPECT_EQ(randomCalls, c.random < 0 ? 0 : 1);
+    EXPECT_EQ(step.Index, c.ExpectedIndex);
+    EXPECT_EQ(step.Character, CreditWordingText[c.ExpectedIndex - 1]);
+    EXPECT_EQ(step.Color, c.ExpectedColor);
+    EXPECT_EQ(step.X, c.ExpectedX);
+    EXPECT_EQ(step.Y, c.ExpectedY);
+    EXPECT_EQ(randomCalls, c.Random < 0 ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ticks, CreditStep,
     testing::Values(
         // Tick 1 stands at (W div 2) - 136 in the window's text colour.
-        StepCase{"FirstTick", 0, kWindowText, 800, 600, -1, 1, kWindowText, 264, 552},
-        StepCase{"SecondTick", 1, kWindowText, 800, 600, -1, 2, kWindowText, 278, 552},
+        StepCase{"FirstTick", 0, WindowText, 800, 600, -1, 1, WindowText, 264, 552},
+        StepCase{"SecondTick", 1, WindowText, 800, 600, -1, 2, WindowText, 278, 552},
         // Tick 20 ends the first pass still in the text colour.
-        StepCase{"TwentiethTick", 19, kWindowText, 800, 600, -1, 20, kWindowText, 530, 552},
+        StepCase{"TwentiethTick", 19, WindowText, 800, 600, -1, 20, WindowText, 530, 552},
         // Tick 21 starts again from the first character in a fresh red.
-        StepCase{"TwentyFirstTick", 20, kWindowText, 800, 600, 77, 1, PassColor{77}, 264, 552},
+        StepCase{"TwentyFirstTick", 20, WindowText, 800, 600, 77, 1, PassColor{77}, 264, 552},
         StepCase{"RedPassGoesOn", 7, PassColor{77}, 800, 600, -1, 8, PassColor{77}, 362, 552},
         StepCase{"NewShadeReplacesOldOne", 20, PassColor{77}, 800, 600, 200, 1, PassColor{200}, 264,
                  552},
         StepCase{"ShadeZero", 20, PassColor{9}, 800, 600, 0, 1, PassColor{0}, 264, 552},
         StepCase{"ShadeFull", 20, PassColor{9}, 800, 600, 255, 1, PassColor{255}, 264, 552},
         // An odd width loses its half pixel.
-        StepCase{"OddWidth", 0, kWindowText, 801, 601, -1, 1, kWindowText, 264, 553},
+        StepCase{"OddWidth", 0, WindowText, 801, 601, -1, 1, WindowText, 264, 553},
         // A window narrower than 272 pixels puts the first characters left of the client area.
-        StepCase{"NarrowWindow", 0, kWindowText, 200, 100, -1, 1, kWindowText, -36, 52},
-        StepCase{"TinyWindow", 0, kWindowText, 0, 0, -1, 1, kWindowText, -136, -48}),
-    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+        StepCase{"NarrowWindow", 0, WindowText, 200, 100, -1, 1, WindowText, -36, 52},
+        StepCase{"TinyWindow", 0, WindowText, 0, 0, -1, 1, WindowText, -136, -48}),
+    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.Name); });
 
 TEST(CreditStep, IndexStaysWithinTheLineAndTypesEveryCharacterInTurn) {
     int index = 0;

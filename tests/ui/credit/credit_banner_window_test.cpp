@@ -157,7 +157,7 @@ TEST_F(CreditBannerWindowTest, RestoreWipesTheLineWhichComesBackOneCharacterATic
 TEST_F(CreditBannerWindowTest, TicksGoOnWhileAnErrorBoxIsOpen) {
     AllowModalDialogs();
     const app::ErrorReporter recorder = app::SetErrorReporter({});  // the real box
-    constexpr int kTicksWanted = 3;
+    constexpr int TicksWanted = 3;
     QString boxText;
     int ticksSeen = 0;
     int indexAtOpen = -1;
@@ -171,7 +171,7 @@ TEST_F(CreditBannerWindowTest, TicksGoOnWhileAnErrorBoxIsOpen) {
         boxText = box->text();
         indexAtOpen = CreditIndex;
         QObject::connect(form_->Timer1, &QTimer::timeout, box, [&, box] {
-            if (++ticksSeen < kTicksWanted) return;
+            if (++ticksSeen < TicksWanted) return;
             indexAtLastTick = CreditIndex;
             box->accept();
         });
@@ -185,8 +185,8 @@ TEST_F(CreditBannerWindowTest, TicksGoOnWhileAnErrorBoxIsOpen) {
     app::SetErrorReporter(recorder);
 
     EXPECT_EQ(boxText, QStringLiteral("Chyba."));
-    ASSERT_EQ(ticksSeen, kTicksWanted);
-    EXPECT_EQ((indexAtLastTick - indexAtOpen + CreditLength) % CreditLength, kTicksWanted);
+    ASSERT_EQ(ticksSeen, TicksWanted);
+    EXPECT_EQ((indexAtLastTick - indexAtOpen + CreditLength) % CreditLength, TicksWanted);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace {
 
-ui::CreditCell cellAt(int x, char16_t character, QColor ink = Qt::black) {
+ui::CreditCell CellAt(int x, char16_t character, QColor ink = Qt::black) {
     return ui::CreditCell{.Rect = QRect(x, 552, 7, 14),
                           .Character = QChar(character),
                           .Ink = ink,
@@ -14,7 +14,7 @@ ui::CreditCell cellAt(int x, char16_t character, QColor ink = Qt::black) {
                           .Font = QFont()};
 }
 
-QString charactersOf(const ui::CreditCells& cells) {
+QString CharactersOf(const ui::CreditCells& cells) {
     QString text;
     for (const ui::CreditCell& cell : cells.Cells()) text += cell.Character;
     return text;
@@ -22,32 +22,32 @@ QString charactersOf(const ui::CreditCells& cells) {
 
 TEST(CreditCells, PaintOfFreshlyDrawnCellsKeepsThem) {
     ui::CreditCells cells;
-    cells.Draw(cellAt(264, u'D'));
+    cells.Draw(CellAt(264, u'D'));
     cells.BeginPaint(QRegion(264, 552, 7, 14));
-    cells.Draw(cellAt(278, u'í'));
+    cells.Draw(CellAt(278, u'í'));
     cells.BeginPaint(QRegion(278, 552, 7, 14));
-    EXPECT_EQ(charactersOf(cells), u"Dí");
+    EXPECT_EQ(CharactersOf(cells), u"Dí");
 }
 
 TEST(CreditCells, DrawingsMergedIntoOnePaintSurviveTogether) {
     ui::CreditCells cells;
-    cells.Draw(cellAt(264, u'D'));
-    cells.Draw(cellAt(278, u'í'));
-    cells.Draw(cellAt(292, u'l'));
+    cells.Draw(CellAt(264, u'D'));
+    cells.Draw(CellAt(278, u'í'));
+    cells.Draw(CellAt(292, u'l'));
     // The window may merge the pending cells into their bounding rectangle.
     cells.BeginPaint(QRegion(264, 552, 292 + 7 - 264, 14));
-    EXPECT_EQ(charactersOf(cells), u"Díl");
+    EXPECT_EQ(CharactersOf(cells), u"Díl");
 }
 
 TEST(CreditCells, RepaintForOtherReasonsWipesTheCellsItTouches) {
     ui::CreditCells cells;
-    cells.Draw(cellAt(264, u'D'));
-    cells.Draw(cellAt(278, u'í'));
-    cells.Draw(cellAt(292, u'l'));
+    cells.Draw(CellAt(264, u'D'));
+    cells.Draw(CellAt(278, u'í'));
+    cells.Draw(CellAt(292, u'l'));
     cells.BeginPaint(QRegion(264, 552, 300, 14));
     // Something else uncovers the middle character only.
     cells.BeginPaint(QRegion(280, 560, 2, 2));
-    EXPECT_EQ(charactersOf(cells), u"Dl");
+    EXPECT_EQ(CharactersOf(cells), u"Dl");
     // A full repaint, as after a resize, wipes the rest.
     cells.BeginPaint(QRegion(0, 0, 800, 600));
     EXPECT_TRUE(cells.Cells().empty());
@@ -55,16 +55,16 @@ TEST(CreditCells, RepaintForOtherReasonsWipesTheCellsItTouches) {
 
 TEST(CreditCells, CharacterDrawnAfterTheWipeSurvivesIt) {
     ui::CreditCells cells;
-    cells.Draw(cellAt(264, u'D'));
+    cells.Draw(CellAt(264, u'D'));
     cells.BeginPaint(QRegion(264, 552, 7, 14));
-    cells.Draw(cellAt(278, u'í'));
+    cells.Draw(CellAt(278, u'í'));
     cells.BeginPaint(QRegion(0, 0, 800, 600));
-    EXPECT_EQ(charactersOf(cells), u"í");
+    EXPECT_EQ(CharactersOf(cells), u"í");
 }
 
 TEST(CreditCells, ResizeWipesEvenCellsWhosePaintIsStillToCome) {
     ui::CreditCells cells;
-    cells.Draw(cellAt(264, u'D'));
+    cells.Draw(CellAt(264, u'D'));
     cells.WipeAtNextPaint();
     cells.BeginPaint(QRegion(0, 0, 900, 700));
     EXPECT_TRUE(cells.Cells().empty());
@@ -72,19 +72,19 @@ TEST(CreditCells, ResizeWipesEvenCellsWhosePaintIsStillToCome) {
 
 TEST(CreditCells, NextPassReplacesTheCellInItsColor) {
     ui::CreditCells cells;
-    cells.Draw(cellAt(264, u'D', Qt::black));
-    cells.Draw(cellAt(278, u'í', Qt::black));
-    cells.Draw(cellAt(264, u'D', QColor(77, 0, 0)));
+    cells.Draw(CellAt(264, u'D', Qt::black));
+    cells.Draw(CellAt(278, u'í', Qt::black));
+    cells.Draw(CellAt(264, u'D', QColor(77, 0, 0)));
     ASSERT_EQ(cells.Cells().size(), 2u);
-    EXPECT_EQ(charactersOf(cells), u"íD");
+    EXPECT_EQ(CharactersOf(cells), u"íD");
     EXPECT_EQ(cells.Cells().back().Ink, QColor(77, 0, 0));
 }
 
 TEST(CreditCells, PartlyCoveredOldCellStaysUnderTheNewOne) {
     ui::CreditCells cells;
-    cells.Draw(cellAt(264, u'D'));
-    cells.Draw(cellAt(268, u'x'));
-    EXPECT_EQ(charactersOf(cells), u"Dx");
+    cells.Draw(CellAt(264, u'D'));
+    cells.Draw(CellAt(268, u'x'));
+    EXPECT_EQ(CharactersOf(cells), u"Dx");
 }
 
 }  // namespace

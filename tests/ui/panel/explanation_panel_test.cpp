@@ -63,20 +63,20 @@ protected:
             ADD_FAILURE() << errors.size() << " error boxes";
             return {};
         }
-        return errors[0].text;
+        return errors[0].Text;
     }
 };
 
 struct BoxAction {
-    const char* name;
-    std::pair<bool, bool> from;  // (CheckBox1, CheckBox2) ticked
-    const char* clicked;         // the box the user clicks
-    const char* missingFile;     // a file absent for this row, or ""
-    std::pair<bool, bool> to;
-    QString panel;
+    const char* Name;
+    std::pair<bool, bool> From;  // (CheckBox1, CheckBox2) ticked
+    const char* Clicked;         // the box the user clicks
+    const char* MissingFile;     // a file absent for this row, or ""
+    std::pair<bool, bool> To;
+    QString Panel;
 };
 
-void PrintTo(const BoxAction& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const BoxAction& row, std::ostream* out) { *out << row.Name; }
 
 class CheckBoxTable : public ExplanationPanelTest, public testing::WithParamInterface<BoxAction> {};
 
@@ -84,17 +84,17 @@ TEST_P(CheckBoxTable, StateAndPanel) {
     const BoxAction& row = GetParam();
     WriteFile(QStringLiteral("uvod.txt"), Marked(Introduction));
     WriteFile(QStringLiteral("CP.txt"), Marked(WholeProgram));
-    const QString missing = QString::fromLatin1(row.missingFile);
+    const QString missing = QString::fromLatin1(row.MissingFile);
     if (!missing.isEmpty()) {
         ASSERT_TRUE(QFile::remove(missing));
     }
     SetPanel(Before);
-    SetBoxes(row.from.first, row.from.second);
+    SetBoxes(row.From.first, row.From.second);
 
-    Click(row.clicked);
+    Click(row.Clicked);
 
-    EXPECT_EQ(Boxes(), row.to);
-    EXPECT_EQ(PanelText(), row.panel);
+    EXPECT_EQ(Boxes(), row.To);
+    EXPECT_EQ(PanelText(), row.Panel);
     if (!missing.isEmpty()) {
         EXPECT_EQ(TakeOnlyError(), OpenFailure(missing, MissingFileReason()));
     }
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The failed introduction ends the handler before "Celý program" is unticked.
         BoxAction{"UntickFragmentsNoIntro", OnOn, "CheckBox1", "uvod.txt", OffOn, Before},
         BoxAction{"TickWholeWithoutIt", OffOff, "CheckBox2", "CP.txt", OnOn, Before}),
-    [](const testing::TestParamInfo<BoxAction>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BoxAction>& info) { return std::string(info.param.Name); });
 
 // The error ends the handler but not the box: once the introduction is back, both boxes work on.
 TEST_F(ExplanationPanelTest, BoxesWorkOnAfterAFailedIntroduction) {
@@ -149,25 +149,25 @@ TEST_F(ExplanationPanelTest, AssignmentButtonShowsIntroductionAndKeepsBoxes) {
 }
 
 struct FigureControl {
-    const char* control;
-    const char* stem;
+    const char* Control;
+    const char* Stem;
     void (TForm1::*handler)(QObject*);  // the click handler the window's design names
 };
 
-void PrintTo(const FigureControl& row, std::ostream* out) { *out << row.control; }
+void PrintTo(const FigureControl& row, std::ostream* out) { *out << row.Control; }
 
 class FigureClick : public ExplanationPanelTest, public testing::WithParamInterface<FigureControl> {
 protected:
-    QString Explanation() const { return QStringLiteral("Vysvětlení %1").arg(GetParam().stem); }
-    QString Fragment() const { return QStringLiteral("Fragment %1").arg(GetParam().stem); }
-    QString ExplanationFile() const { return QString::fromLatin1(GetParam().stem) + ".txt"; }
-    QString FragmentFile() const { return QString::fromLatin1(GetParam().stem) + "_P.txt"; }
+    QString Explanation() const { return QStringLiteral("Vysvětlení %1").arg(GetParam().Stem); }
+    QString Fragment() const { return QStringLiteral("Fragment %1").arg(GetParam().Stem); }
+    QString ExplanationFile() const { return QString::fromLatin1(GetParam().Stem) + ".txt"; }
+    QString FragmentFile() const { return QString::fromLatin1(GetParam().Stem) + "_P.txt"; }
 };
 
 TEST_P(FigureClick, ShowsExplanation) {
     WriteFile(ExplanationFile(), Marked(Explanation()));
     WriteFile(FragmentFile(), Marked(Fragment()));
-    Click(GetParam().control);
+    Click(GetParam().Control);
     EXPECT_EQ(PanelText(), Explanation());
 }
 
@@ -175,7 +175,7 @@ TEST_P(FigureClick, ShowsFragmentWhenTicked) {
     WriteFile(ExplanationFile(), Marked(Explanation()));
     WriteFile(FragmentFile(), Marked(Fragment()));
     SetBoxes(true, false);
-    Click(GetParam().control);
+    Click(GetParam().Control);
     EXPECT_EQ(PanelText(), Fragment());
 }
 
@@ -183,7 +183,7 @@ TEST_P(FigureClick, ShowsFragmentWhenTicked) {
 TEST_P(FigureClick, NoFragmentKeepsExplanation) {
     WriteFile(ExplanationFile(), Marked(Explanation()));
     SetBoxes(true, false);
-    Click(GetParam().control);
+    Click(GetParam().Control);
     EXPECT_EQ(TakeOnlyError(), OpenFailure(FragmentFile(), MissingFileReason()));
     EXPECT_EQ(PanelText(), Explanation());
 }
@@ -203,7 +203,7 @@ TEST_P(FigureClick, NoExplanationNoFragment) {
     WriteFile(FragmentFile(), Marked(Fragment()));
     SetPanel(Before);
     SetBoxes(true, false);
-    Click(GetParam().control);
+    Click(GetParam().Control);
     EXPECT_EQ(TakeOnlyError(), OpenFailure(ExplanationFile(), MissingFileReason()));
     EXPECT_EQ(PanelText(), Before);
 }
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, FigureClick,
                                          FigureControl{"Edit13", "OS", &TForm1::Edit13Click},
                                          FigureControl{"Chart1", "GR", &TForm1::Chart1Click}),
                          [](const testing::TestParamInfo<FigureControl>& info) {
-                             return std::string(info.param.control);
+                             return std::string(info.param.Control);
                          });
 
 TEST_F(ExplanationPanelTest, SameTextUntouchedChangedFileReread) {
@@ -304,7 +304,7 @@ TEST_F(StartUpTest, MissingIntroductionGivesTheSystemsReason) {
     const std::unique_ptr<TForm1> form = app::CreateMainForm();
     const std::vector<ReportedError> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].text, OpenFailure(QStringLiteral("uvod.txt"), MissingFileReason()));
+    EXPECT_EQ(errors[0].Text, OpenFailure(QStringLiteral("uvod.txt"), MissingFileReason()));
 }
 
 TEST_F(StartUpTest, ShowsTheIntroduction) {

@@ -18,7 +18,13 @@ const std::string Texts = PANEL_TEXTS_DIR;
 const std::string Sources = PROJECT_SOURCE_DIR;
 constexpr std::string_view Mark = "\xEF\xBB\xBF";
 
-std::string ReadFile(const std::string& path) { return panel_text::ReadPanelTextFile(path); }
+// A shipped text, and a source file, by their names there.
+std::string ReadText(const std::string& name) {
+    return panel_text::ReadPanelTextFile(Texts + '/' + name);
+}
+std::string ReadSource(const std::string& name) {
+    return panel_text::ReadPanelTextFile(Sources + '/' + name);
+}
 
 // Without its mark and with LF line ends, so that only the content is compared.
 std::string Normalised(std::string text) {
@@ -46,9 +52,9 @@ bool IsWholeLineExcerpt(const std::string& excerpt, const std::string& source) {
 }
 
 struct Figure {
-    std::string explanation;
-    std::string fragment;
-    const char* source;  // where the fragment comes from
+    std::string Explanation;
+    std::string Fragment;
+    const char* Source;  // where the fragment comes from
 };
 
 // The explanation and fragment files of the twelve clickable figures, as the window's figure
@@ -68,13 +74,13 @@ std::vector<Figure> Figures() {
 TEST(PanelTexts, EveryFileIsMarkedUtf8WithText) {
     std::vector<std::string> names = {"uvod.txt", "CP.txt"};
     for (const Figure& figure : Figures()) {
-        names.push_back(figure.explanation);
-        names.push_back(figure.fragment);
+        names.push_back(figure.Explanation);
+        names.push_back(figure.Fragment);
     }
     ASSERT_EQ(names.size(), 26U);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        const std::string bytes = ReadFile(Texts + "/" + name);
+        const std::string bytes = ReadText(name);
         // Without the mark the panel would read the file as Windows-1250.
         EXPECT_TRUE(bytes.starts_with(Mark));
         // An ill-formed byte would empty the panel.
@@ -83,16 +89,16 @@ TEST(PanelTexts, EveryFileIsMarkedUtf8WithText) {
 }
 
 TEST(PanelTexts, WholeProgramIsTheCalculationCore) {
-    EXPECT_EQ(Normalised(ReadFile(Texts + "/CP.txt")),
-              Normalised(ReadFile(Sources + "/wage/wage_calculator.cpp")))
+    EXPECT_EQ(Normalised(ReadText("CP.txt")),
+              Normalised(ReadSource("wage/wage_calculator.cpp")))
         << "run scripts/update-panel-texts";
 }
 
 TEST(PanelTexts, FragmentsAreVerbatimExcerptsOfTheSource) {
     for (const Figure& figure : Figures()) {
-        SCOPED_TRACE(figure.fragment);
-        const std::string fragment = Normalised(ReadFile(Texts + "/" + figure.fragment));
-        const std::string source = Normalised(ReadFile(Sources + "/" + figure.source));
+        SCOPED_TRACE(figure.Fragment);
+        const std::string fragment = Normalised(ReadText(figure.Fragment));
+        const std::string source = Normalised(ReadSource(figure.Source));
         EXPECT_NE(fragment.find_first_not_of(" \n"), std::string::npos);
         EXPECT_TRUE(IsWholeLineExcerpt(fragment, source)) << "run scripts/update-panel-texts";
     }
@@ -106,12 +112,12 @@ TEST(PanelTexts, ExplanationsGiveTheFiguresOfTheDefaultInputs) {
     const std::vector<Figure> figures = Figures();
     for (int i = 0; i < wage::WageFigureCount; ++i) {
         const Figure& figure = figures[i];
-        SCOPED_TRACE(figure.explanation);
+        SCOPED_TRACE(figure.Explanation);
         const double value = wage::FigureValue(breakdown, static_cast<wage::WageFigure>(i));
         const std::u16string expected =
             u"Výsledek pro výchozí zadání: " + wage::FormatReal(value, u',') + u" Kč.";
         const std::u16string text =
-            panel_text::DecodePanelText(ReadFile(Texts + "/" + figure.explanation));
+            panel_text::DecodePanelText(ReadText(figure.Explanation));
         EXPECT_NE(text.find(expected), std::u16string::npos) << wage::ToUtf8(expected);
     }
 }

@@ -43,32 +43,32 @@ TEST_F(CalculateTest, DesignTimeInputsGiveTheElevenFiguresAgainOnASecondClick) {
 }
 
 struct FailingInput {
-    const char* name;
-    const char* grossWage;
-    const char* children;
-    const char* relief;
-    const char* message;
-    int fieldsWritten;  // result fields that show new figures, counted from Edit3
+    const char* Name;
+    const char* GrossWage;
+    const char* Children;
+    const char* Relief;
+    const char* Message;
+    int FieldsWritten;  // result fields that show new figures, counted from Edit3
 };
 
 class CalculateFailure : public WindowTest, public testing::WithParamInterface<FailingInput> {};
 
 TEST_P(CalculateFailure, KeepsLaterFields) {
     const FailingInput& input = GetParam();
-    form_->Edit1->setText(QString::fromUtf8(input.grossWage));
-    form_->Edit2->setText(QString::fromUtf8(input.children));
-    form_->Edit14->setText(QString::fromUtf8(input.relief));
+    form_->Edit1->setText(QString::fromUtf8(input.GrossWage));
+    form_->Edit2->setText(QString::fromUtf8(input.Children));
+    form_->Edit14->setText(QString::fromUtf8(input.Relief));
     MarkResults(*form_);
 
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
 
     const std::vector<ReportedError> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].text, QString::fromUtf8(input.message));
-    EXPECT_EQ(errors[0].title, QStringLiteral("ui_tests"));
+    EXPECT_EQ(errors[0].Text, QString::fromUtf8(input.Message));
+    EXPECT_EQ(errors[0].Title, QStringLiteral("ui_tests"));
     const std::array<QString, 11> texts = ResultTexts(*form_);
     for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(texts[i] != QStringLiteral("old"), i < input.fieldsWritten) << "Edit" << i + 3;
+        EXPECT_EQ(texts[i] != QStringLiteral("old"), i < input.FieldsWritten) << "Edit" << i + 3;
     }
 }
 
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingInput{"HugeWage", "7000000000000000000", "1", "1117",
                      "Invalid floating point operation.", 0},
         FailingInput{"HugeRelief", "10000", "2", "1e308", "Floating point overflow.", 3}),
-    [](const testing::TestParamInfo<FailingInput>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FailingInput>& info) { return std::string(info.param.Name); });
 
 TEST_F(CalculateTest, ASuccessAfterAFailureOverwritesEveryField) {
     form_->Edit2->setText(QStringLiteral("2"));

@@ -12,11 +12,11 @@
 namespace {
 
 struct MouseGesture {
-    const char* name;
-    Qt::MouseButton button;
-    QPoint press;  // a negative x means no press
-    QPoint release;
-    int clicks;
+    const char* Name;
+    Qt::MouseButton Button;
+    QPoint Press;  // a negative x means no press
+    QPoint Release;
+    int Clicks;
 };
 
 class Clicks : public testing::TestWithParam<MouseGesture> {};
@@ -28,10 +28,10 @@ TEST_P(Clicks, OnlyPressAndReleaseInside) {
     auto* source = new ui::ClickSource(&field);
     QSignalSpy clicked(source, &ui::ClickSource::Clicked);
 
-    if (gesture.press.x() >= 0) QTest::mousePress(&field, gesture.button, {}, gesture.press);
-    QTest::mouseRelease(&field, gesture.button, {}, gesture.release);
+    if (gesture.Press.x() >= 0) QTest::mousePress(&field, gesture.Button, {}, gesture.Press);
+    QTest::mouseRelease(&field, gesture.Button, {}, gesture.Release);
 
-    EXPECT_EQ(clicked.count(), gesture.clicks);
+    EXPECT_EQ(clicked.count(), gesture.Clicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MouseGesture{"ReleasedOutside", Qt::LeftButton, {5, 5}, {150, 10}, 0},
                     MouseGesture{"RightButton", Qt::RightButton, {5, 5}, {5, 5}, 0},
                     MouseGesture{"ReleaseWithoutPress", Qt::LeftButton, {-1, 0}, {5, 5}, 0}),
-    [](const testing::TestParamInfo<MouseGesture>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<MouseGesture>& info) { return info.param.Name; });
 
 struct KeyStroke {
     const char* Name;

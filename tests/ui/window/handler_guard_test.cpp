@@ -38,13 +38,20 @@ private:
     ui::HandlerErrorSink previous_ = nullptr;
 };
 
+// The handler runs once, up to the step that fails; the caller goes on after it.
 TEST_F(HandlerGuardTest, AnErrorEndsTheHandlerAndGoesToTheSink) {
-    bool finished = false;
+    std::vector<std::string> steps;
+    const auto step = [&](const char* name, bool fails) {
+        steps.emplace_back(name);
+        if (fails) throw wage::EOverflow();
+    };
     EXPECT_NO_THROW(ui::RunHandler([&] {
-        throw wage::EOverflow();
-        finished = true;
+        step("first", false);
+        step("failing", true);
+        step("after the failure", false);
     }));
-    EXPECT_FALSE(finished);
+    steps.emplace_back("caller");
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "failing", "caller"}));
     EXPECT_EQ(sunkMessages, std::vector<std::string>{"Floating point overflow"});
 }
 
@@ -69,7 +76,7 @@ TEST_F(HandlerErrorsInTheWindow, NoErrorLeavesAHandler) {
     EXPECT_NO_THROW(form_->Button1->click());
     const std::vector<ReportedError> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].text, QStringLiteral("'' is not a valid floating point value."));
+    EXPECT_EQ(errors[0].Text, QStringLiteral("'' is not a valid floating point value."));
 
     EXPECT_NO_THROW(emit form_->Edit3->findChild<ui::ClickSource*>()->Clicked());
     ASSERT_EQ(TakeErrors().size(), 1u);

@@ -10,20 +10,20 @@
 namespace {
 
 struct Keystroke {
-    const char* field;
-    const char* typed;  // UTF-8, one key event per character
-    bool accepted;
+    const char* Field;
+    const char* Typed;  // UTF-8, one key event per character
+    bool Accepted;
 };
 
 class Typing : public WindowTest, public testing::WithParamInterface<Keystroke> {};
 
 TEST_P(Typing, DigitsOnlyFieldsRefuseOthers) {
     const Keystroke& key = GetParam();
-    auto* field = form_->findChild<QLineEdit*>(QString::fromLatin1(key.field));
+    auto* field = form_->findChild<QLineEdit*>(QString::fromLatin1(key.Field));
     ASSERT_NE(field, nullptr);
     field->clear();
-    Type(field, QString::fromUtf8(key.typed));
-    EXPECT_EQ(field->text(), key.accepted ? QString::fromUtf8(key.typed) : QString());
+    Type(field, QString::fromUtf8(key.Typed));
+    EXPECT_EQ(field->text(), key.Accepted ? QString::fromUtf8(key.Typed) : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Keystroke{"Edit14", ",", true}, Keystroke{"Edit14", "1e3", true}),
     // The field and the case's place in the list, such as Edit14_11.
     [](const testing::TestParamInfo<Keystroke>& info) {
-        return info.param.field + std::string("_") + std::to_string(info.index);
+        return info.param.Field + std::string("_") + std::to_string(info.index);
     });
 
 using KeyboardTest = WindowTest;

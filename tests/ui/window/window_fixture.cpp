@@ -28,7 +28,7 @@ void UiTest::SetUp() {
 void UiTest::TearDown() {
     modalWatch_.stop();
     for (const ReportedError& error : errors_) {
-        ADD_FAILURE() << "unexpected error box: " << error.text.toStdString();
+        ADD_FAILURE() << "unexpected error box: " << error.Text.toStdString();
     }
     app::SetErrorReporter(previousReporter_);
     QDir::setCurrent(previousFolder_);

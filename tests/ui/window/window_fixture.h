@@ -14,9 +14,9 @@
 
 // An error box the program would have shown.
 struct ReportedError {
-    QString title;
-    QString text;
-    bool windowVisible;  // whether Form1 was already on screen
+    QString Title;
+    QString Text;
+    bool WindowVisible;  // whether Form1 was already on screen
 };
 
 // Runs each test in a fresh working folder, records error boxes instead of showing them, and

@@ -17,12 +17,12 @@
 namespace {
 
 struct ControlRow {
-    const char* name;
-    int left, top, width, height;  // a label's size is fitted to its caption
-    const char* text;
-    bool bold;
-    bool readOnly;
-    const char* tooltip;
+    const char* Name;
+    int Left, Top, Width, Height;  // a label's size is fitted to its caption
+    const char* Text;
+    bool Bold;
+    bool ReadOnly;
+    const char* Tooltip;
 };
 
 constexpr const char* ResultHint =
@@ -83,21 +83,21 @@ using WindowLayoutTest = WindowTest;
 
 TEST_F(WindowLayoutTest, EveryControlHasItsPlaceTextFontAndTooltip) {
     for (const ControlRow& row : Controls) {
-        SCOPED_TRACE(row.name);
-        const auto* control = form_->findChild<QWidget*>(QString::fromLatin1(row.name));
+        SCOPED_TRACE(row.Name);
+        const auto* control = form_->findChild<QWidget*>(QString::fromLatin1(row.Name));
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->pos(), QPoint(row.left, row.top));
-        const QSize size = row.width == Fitted ? control->sizeHint() : QSize(row.width, row.height);
+        EXPECT_EQ(control->pos(), QPoint(row.Left, row.Top));
+        const QSize size = row.Width == Fitted ? control->sizeHint() : QSize(row.Width, row.Height);
         EXPECT_EQ(control->size(), size);
-        if (row.text) {
-            EXPECT_EQ(TextOf(control), QString::fromUtf8(row.text));
+        if (row.Text) {
+            EXPECT_EQ(TextOf(control), QString::fromUtf8(row.Text));
         }
-        EXPECT_EQ(control->font().bold(), row.bold);
+        EXPECT_EQ(control->font().bold(), row.Bold);
         EXPECT_EQ(control->font().pixelSize(), 11);
         if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-            EXPECT_EQ(edit->isReadOnly(), row.readOnly);
+            EXPECT_EQ(edit->isReadOnly(), row.ReadOnly);
         }
-        EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.tooltip));
+        EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.Tooltip));
     }
 }
 

@@ -32,11 +32,11 @@ QPointF RimPoint(const QRect& pieBox, double degrees) {
 enum class MarkAt { Anywhere, ThreeOClock, NineOClock };
 
 struct LayoutCase {
-    const char* name;
-    std::array<double, 4> values;
-    std::array<double, 4> spans;  // degrees, to a tenth
-    std::array<bool, 4> wedgeDrawn;
-    std::array<MarkAt, 4> markAt;
+    const char* Name;
+    std::array<double, 4> Values;
+    std::array<double, 4> Spans;  // degrees, to a tenth
+    std::array<bool, 4> WedgeDrawn;
+    std::array<MarkAt, 4> MarkPlaces;
 };
 
 constexpr MarkAt Any = MarkAt::Anywhere, Three = MarkAt::ThreeOClock, Nine = MarkAt::NineOClock;
@@ -69,30 +69,30 @@ const LayoutCase LayoutCases[] = {
      {Any, Any, Three, Three}},
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.Name; }
 
 class PieTable : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PieTable, CircleFrom3OClock) {
     const LayoutCase& c = GetParam();
-    const PieChartLayout layout = Layout(c.values);
+    const PieChartLayout layout = Layout(c.Values);
     ASSERT_EQ(layout.Slices.size(), 4u);
     EXPECT_EQ(layout.Slices.front().StartDegrees, 0.0);
     EXPECT_EQ(layout.Slices.back().EndDegrees, 360.0);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const pie_geometry::PieSliceLayout& slice = layout.Slices[i];
-        EXPECT_NEAR(slice.SpanDegrees(), c.spans[i], 0.05);
+        EXPECT_NEAR(slice.SpanDegrees(), c.Spans[i], 0.05);
         if (i > 0) {
             EXPECT_EQ(slice.StartDegrees, layout.Slices[i - 1].EndDegrees);
         }
-        EXPECT_EQ(slice.WedgeDrawn, c.wedgeDrawn[i]);
+        EXPECT_EQ(slice.WedgeDrawn, c.WedgeDrawn[i]);
     }
 }
 
 TEST_P(PieTable, MarkBeyondCallout) {
     const LayoutCase& c = GetParam();
-    const PieChartLayout layout = Layout(c.values);
+    const PieChartLayout layout = Layout(c.Values);
     const QPointF centre = QRectF(layout.PieBox).center();
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -113,17 +113,17 @@ TEST_P(PieTable, MarkBeyondCallout) {
 
         const QPointF threeOClock(layout.PieBox.x() + layout.PieBox.width(), centre.y());
         const QPointF nineOClock(layout.PieBox.x(), centre.y());
-        if (c.markAt[i] == Three) {
+        if (c.MarkPlaces[i] == Three) {
             EXPECT_EQ(slice.Callout.p1(), threeOClock);
         }
-        if (c.markAt[i] == Nine) {
+        if (c.MarkPlaces[i] == Nine) {
             EXPECT_EQ(slice.Callout.p1(), nineOClock);
         }
     }
 }
 
 TEST_P(PieTable, MarksFitApart) {
-    const PieChartLayout layout = Layout(GetParam().values);
+    const PieChartLayout layout = Layout(GetParam().Values);
     const QRect chartRect(QPoint(0, 0), ChartSize);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -137,7 +137,7 @@ TEST_P(PieTable, MarksFitApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Splits, PieTable, testing::ValuesIn(LayoutCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.Name; });
 
 TEST(PieLayout, PieIsAnEllipseBelowTheTitleWithRoomForTheMarks) {
     const PieChartLayout layout = Layout({13400, 451, 650, 0});

@@ -27,7 +27,8 @@ using panel_text::DecodePanelText;
 // Every byte except NUL, CR, LF and the five undefined ones against glibc's own CP1250 table.
 TEST(DecodePanelText, Windows1250AgreesWithIconv) {
     const iconv_t converter = iconv_open("UTF-16LE", "CP1250");
-    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    // iconv_open's documented failure value is (iconv_t)-1.
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));  // NOLINT(performance-no-int-to-ptr)
     int compared = 0;
     for (int byte = 1; byte < 256; ++byte) {
         if (byte == '\r' || byte == '\n') continue;

@@ -12,17 +12,17 @@ using panel_text::DecodePanelText;
 using namespace std::string_view_literals;
 
 struct DecodeCase {
-    const char* name;
-    std::string_view bytes;
-    std::u16string_view text;
+    const char* Name;
+    std::string_view Bytes;
+    std::u16string_view Text;
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const DecodeCase& decodeCase, std::ostream* out) { *out << decodeCase.name; }
+void PrintTo(const DecodeCase& decodeCase, std::ostream* out) { *out << decodeCase.Name; }
 
 class Decode : public testing::TestWithParam<DecodeCase> {};
 
-TEST_P(Decode, PanelText) { EXPECT_EQ(DecodePanelText(GetParam().bytes), GetParam().text); }
+TEST_P(Decode, PanelText) { EXPECT_EQ(DecodePanelText(GetParam().Bytes), GetParam().Text); }
 
 // "čřžůě" in each encoding: UTF-8 C4 8D C5 99 C5 BE C5 AF C4 9B, Windows-1250 E8 F8 9E F9 EC.
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"TextEndsAtNul", "ab\0cd\r\nef"sv, u"ab"},
         DecodeCase{"Utf8TextEndsAtNul", "\xEF\xBB\xBFx\r\0y"sv, u"x\r\n"},
         DecodeCase{"NulFirstGivesEmptyText", "\0abc"sv, u""}),
-    [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.Name); });
 
 void AppendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
