@@ -73,21 +73,21 @@ TEST_F(WageChartWindowTest, SecondCalculationLeavesOnlyItsFourSlices) {
 
 TEST_F(WageChartWindowTest, FailedCalculationKeepsTheEarlierSlices) {
     struct Failing {
-        const char* grossWage;
-        const char* children;
-        const char* relief;
+        const char* GrossWage;
+        const char* Children;
+        const char* Relief;
     };
     // Stopped while reading the inputs, and half-way through the figures.
     for (const Failing& input : {Failing{"", "1", "1117"}, Failing{"10000", "2", "1e308"}}) {
-        SCOPED_TRACE(input.relief);
+        SCOPED_TRACE(input.Relief);
         form_->Edit1->setText(QStringLiteral("10000"));
         form_->Edit2->setText(QStringLiteral("1"));
         form_->Edit14->setText(QStringLiteral("1117"));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
 
-        form_->Edit1->setText(QString::fromUtf8(input.grossWage));
-        form_->Edit2->setText(QString::fromUtf8(input.children));
-        form_->Edit14->setText(QString::fromUtf8(input.relief));
+        form_->Edit1->setText(QString::fromUtf8(input.GrossWage));
+        form_->Edit2->setText(QString::fromUtf8(input.Children));
+        form_->Edit14->setText(QString::fromUtf8(input.Relief));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         EXPECT_EQ(TakeErrors().size(), 1u);
         EXPECT_EQ(Slices(*form_->Series1), DefaultSlices);

@@ -151,7 +151,7 @@ TEST_F(ExplanationPanelTest, AssignmentButtonShowsIntroductionAndKeepsBoxes) {
 struct FigureControl {
     const char* Control;
     const char* Stem;
-    void (TForm1::*handler)(QObject*);  // the click handler the window's design names
+    void (TForm1::*Handler)(QObject*);  // the click handler the window's design names
 };
 
 void PrintTo(const FigureControl& row, std::ostream* out) { *out << row.Control; }
@@ -192,10 +192,10 @@ TEST_P(FigureClick, NoFragmentKeepsExplanation) {
 TEST_P(FigureClick, HandlerShowsSameFiles) {
     WriteFile(ExplanationFile(), Marked(Explanation()));
     WriteFile(FragmentFile(), Marked(Fragment()));
-    (form_.get()->*GetParam().handler)(form_.get());
+    (form_.get()->*GetParam().Handler)(form_.get());
     EXPECT_EQ(PanelText(), Explanation());
     SetBoxes(true, false);
-    (form_.get()->*GetParam().handler)(form_.get());
+    (form_.get()->*GetParam().Handler)(form_.get());
     EXPECT_EQ(PanelText(), Fragment());
 }
 

@@ -64,6 +64,7 @@ std::vector<Figure> Figures() {
         return Figure{std::string(stem) + ".txt", std::string(stem) + "_P.txt", source};
     };
     std::vector<Figure> figures;
+    figures.reserve(ui::ResultFieldTable.size() + 1);
     for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
         figures.push_back(files(row.FileStem, "wage/wage_calculator.cpp"));
     }

@@ -12,7 +12,8 @@ QString FolderReason();
 class RefusedFile {
 public:
     explicit RefusedFile(const QString& name);
-    ~RefusedFile();
+    // Not trivial everywhere: on Windows it closes the handle that holds the file open.
+    ~RefusedFile();  // NOLINT(performance-trivially-destructible)
     RefusedFile(const RefusedFile&) = delete;
     RefusedFile& operator=(const RefusedFile&) = delete;
 

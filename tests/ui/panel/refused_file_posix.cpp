@@ -20,6 +20,7 @@ QString FolderReason() { return Reason(EISDIR); }
 RefusedFile::RefusedFile(const QString& name)
     : made_(::mkfifo(name.toLocal8Bit().constData(), 0600) == 0) {}
 
+// Nothing to release here; the Windows counterpart closes the handle it holds the file open with.
 RefusedFile::~RefusedFile() = default;
 
 QString RefusedFile::Reason() const { return ::Reason(ENXIO); }

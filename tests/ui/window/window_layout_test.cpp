@@ -163,8 +163,8 @@ TEST_F(WindowLayoutTest, ResizingMovesNoControl) {
 
 TEST_F(WindowLayoutTest, FieldsAndButtonsCarryTheirCaptionsForScreenReaders) {
     struct AccessibleName {
-        QWidget* control;
-        const char* name;
+        QWidget* Control;
+        const char* Name;
     };
     const AccessibleName names[] = {
         {form_->Edit1, "Hrubá mzda"},
