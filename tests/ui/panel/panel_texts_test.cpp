@@ -90,8 +90,7 @@ TEST(PanelTexts, EveryFileIsMarkedUtf8WithText) {
 }
 
 TEST(PanelTexts, WholeProgramIsTheCalculationCore) {
-    EXPECT_EQ(Normalised(ReadText("CP.txt")),
-              Normalised(ReadSource("wage/wage_calculator.cpp")))
+    EXPECT_EQ(Normalised(ReadText("CP.txt")), Normalised(ReadSource("wage/wage_calculator.cpp")))
         << "run scripts/update-panel-texts";
 }
 
@@ -117,8 +116,7 @@ TEST(PanelTexts, ExplanationsGiveTheFiguresOfTheDefaultInputs) {
         const double value = wage::FigureValue(breakdown, static_cast<wage::WageFigure>(i));
         const std::u16string expected =
             u"Výsledek pro výchozí zadání: " + wage::FormatReal(value, u',') + u" Kč.";
-        const std::u16string text =
-            panel_text::DecodePanelText(ReadText(figure.Explanation));
+        const std::u16string text = panel_text::DecodePanelText(ReadText(figure.Explanation));
         EXPECT_NE(text.find(expected), std::u16string::npos) << wage::ToUtf8(expected);
     }
 }
