@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -142,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Splits, PieTable, testing::ValuesIn(LayoutCases),
 TEST(PieLayout, PieIsAnEllipseBelowTheTitleWithRoomForTheMarks) {
     const PieChartLayout layout = Layout({13400, 451, 650, 0});
     EXPECT_EQ(layout.TitleBox.size(), TitleSize);
-    EXPECT_NEAR(layout.TitleBox.center().x(), ChartSize.width() / 2.0, 1);
+    const int middle = ChartSize.width() / 2;
+    EXPECT_LE(std::abs(layout.TitleBox.center().x() - middle), 1);
     EXPECT_GT(layout.PieBox.top(), layout.TitleBox.bottom());
     EXPECT_NE(layout.PieBox.width(), layout.PieBox.height());
     const QSize widestMark = pie_geometry::MarkBoxSize(LabelSizes[2]);
