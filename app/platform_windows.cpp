@@ -1,8 +1,10 @@
 #include <windows.h>
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 #include <cwchar>
 
 #include "app/platform.h"
@@ -29,6 +31,27 @@ public:
     }
 };
 
+// QApplication passes QEvent::LocaleChange on to the top-level windows on every system but
+// Windows, where it leaves that to a handler of WM_SETTINGCHANGE it does not have: this passes it
+// on instead, to each top-level window once, as the toolkit does elsewhere.
+class LocaleChangeToWindows : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A filter on the application sees every object's events: only the application's own.
+        if (event->type() != QEvent::LocaleChange || watched != QCoreApplication::instance()) {
+            return false;
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowType() == Qt::Desktop || window->testAttribute(Qt::WA_SetLocale)) {
+                continue;
+            }
+            QEvent changed(QEvent::LocaleChange);
+            QCoreApplication::sendEvent(window, &changed);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 bool ChoosesX11UnderWayland() { return false; }
@@ -38,6 +61,8 @@ QString FallbackTahomaFile() { return {}; }
 void WatchRegionalSettings() {
     static RegionalSettingsWatch watch;
     QCoreApplication::instance()->installNativeEventFilter(&watch);
+    static LocaleChangeToWindows toWindows;
+    QCoreApplication::instance()->installEventFilter(&toWindows);
 }
 
 }  // namespace app::platform

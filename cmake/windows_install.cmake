@@ -31,7 +31,11 @@ set(QtCzechTranslation /usr/share/qt6/translations/qtbase_cs.qm CACHE FILEPATH
     "Qt's Czech translation (Debian's qt6-translations-l10n; the same on every architecture)")
 install(FILES ${QtCzechTranslation} DESTINATION translations)
 
-file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\n")
-install(FILES ${CMAKE_BINARY_DIR}/qt.conf DESTINATION .)
+# Written outside the build folder's top, where the test programs run: a qt.conf beside them would
+# send Qt to look for its plugins in the build folder, where there are none. (Earlier builds wrote
+# it there; it is removed.)
+file(REMOVE ${CMAKE_BINARY_DIR}/qt.conf)
+file(WRITE ${CMAKE_BINARY_DIR}/windows-package/qt.conf "[Paths]\nPrefix = .\n")
+install(FILES ${CMAKE_BINARY_DIR}/windows-package/qt.conf DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/texts/ DESTINATION . FILES_MATCHING PATTERN "*.txt")

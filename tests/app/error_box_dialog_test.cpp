@@ -138,10 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ErrorBoxDialogTest, ShowsAFilePathWithMarkupAsPlainText) {
     AllowModalDialogs();
     const app::ErrorReporter recorder = app::SetErrorReporter({});
+#ifdef Q_OS_WIN
+    // Windows forbids "<" and ">" in a name; entities are markup as well.
+    const QString folderName = QStringLiteral("mzda &lt;2&gt; &amp;");
+#else
     const QString folderName = QStringLiteral("<b>mzda &lt;2&gt;");
+#endif
     ASSERT_TRUE(QDir::current().mkdir(folderName));
     ASSERT_TRUE(QDir::setCurrent(folderName));
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("uvod.txt"));
+    const QString path =
+        QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("uvod.txt")));
 
     ShownBox seen;
     CloseNextBox(seen);

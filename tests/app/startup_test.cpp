@@ -42,7 +42,8 @@ TEST_F(StartupTest, MissingIntroReportedBeforePartlyConfiguredWindow) {
 
     const std::vector<ReportedError> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("uvod.txt"));
+    const QString path =
+        QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("uvod.txt")));
     EXPECT_TRUE(errors[0].Text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)))
         << errors[0].Text.toStdString();
     EXPECT_TRUE(errors[0].Text.endsWith(u'.'));

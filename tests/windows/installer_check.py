@@ -23,9 +23,11 @@ SHORTCUT = "drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Čistá mz
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\cista-mzda"
 UNINSTALLER = r"C:\Program Files\Cista mzda\uninstall.exe"
 CAPTION = "Výpočet čisté mzdy"
+PROGRAM = "cista-mzda.exe"
 
 # The design's controls: left, top, width, height in the window's client area.
 EDIT1 = (8, 26, 121, 21)
+EDIT14 = (192, 72, 88, 21)
 BUTTON1 = (304, 519, 75, 25)
 MEMO1 = (304, 8, 481, 505)
 RESULT_FIELDS = [(8, 175, 98), (8, 221, 98), (8, 267, 98), (8, 313, 98), (8, 393, 121),
@@ -33,6 +35,21 @@ RESULT_FIELDS = [(8, 175, 98), (8, 221, 98), (8, 267, 98), (8, 313, 98), (8, 393
                  (168, 488, 121), (168, 528, 121)]
 DEFAULT_RESULTS = ["13400", "13400", "2010", "0", "451", "650", "8899", "900", "2500", "13400",
                    "4501"]
+
+
+def program_title(program_file):
+    """The error box's title: the program file's name cut at its first full stop, every
+    character after the first in lower case."""
+    name = program_file.split(".")[0]
+    return name[:1] + name[1:].lower()
+
+
+def box_parts(copied):
+    """The title and the text of a message box as Ctrl+C copies them on Windows: each part
+    between lines of dashes."""
+    lines = copied.replace("\r\n", "\n").split("\n")
+    parts = [line for line in lines if line and not line.startswith("-----")]
+    return (parts + ["", ""])[:2]
 
 
 def wait_until(what, condition, seconds=30):
@@ -223,12 +240,18 @@ def main(setup):
 
         window.type_into(EDIT1, "")
         window.click(BUTTON1)
-        box = find_window(desktop, "Cista-mzda", 20)
-        desktop.xdotool("windowactivate", "--sync", box)
+        # xdotool searches names without regard to case: the title is compared from the copy.
+        title = program_title(PROGRAM)
+        box = find_window(desktop, f"^{title}$", 20)
+        # No window manager to activate it: the box takes the keyboard focus itself.
+        desktop.xdotool("windowfocus", box)
+        time.sleep(0.5)
         desktop.xdotool("key", "ctrl+c")
-        message = wait_until("the error box's text", desktop.clipboard, 10)
-        passed &= check("'' is not a valid floating point value." in message,
-                        f"the error box titled Cista-mzda says: {message.strip()!r}")
+        copied = wait_until("the error box's text", desktop.clipboard, 10)
+        shown_title, message = box_parts(copied)
+        passed &= check(shown_title == title and
+                        message == "'' is not a valid floating point value.",
+                        f"the error box: title {shown_title!r}, text {message!r}")
         desktop.xdotool("key", "Return")
 
         # A comma as the user's decimal separator, read at the next start.
@@ -237,10 +260,19 @@ def main(setup):
         desktop.set_regional_decimal(",")
         desktop.run(["wine", "start", "/unix", desktop.path(SHORTCUT)], timeout=60)
         window = ProgramWindow(desktop, find_window(desktop, CAPTION))
-        window.type_into(EDIT1, "10000,5")
+        # "Hrubá mzda" takes digits only from the keyboard, but a pasted text as it is: the text
+        # is typed into the relief per child, which takes any character, and pasted from there.
+        relief = window.copy_text(EDIT14).strip()
+        window.type_into(EDIT14, "10000,5")
+        window.copy_text(EDIT14)
+        window.click(EDIT1)
+        desktop.xdotool("key", "ctrl+a", "ctrl+v")
+        window.type_into(EDIT14, relief)
+        typed = window.copy_text(EDIT1).strip()
         window.click(BUTTON1)
         net = window.copy_text((*RESULT_FIELDS[6], 21)).strip()
-        passed &= check(net == "8898,5", f"a comma as the decimal separator: {net}")
+        passed &= check(net == "8898,5",
+                        f"a comma as the decimal separator: {typed!r} gives {net!r}")
         desktop.stop_wineserver()
         desktop.start_wineserver()
 
