@@ -4,7 +4,7 @@ import os
 import unittest
 
 import desktop
-from session import DesktopSession
+from session import DesktopSession, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_TREE = os.path.dirname(os.path.dirname(HERE))
@@ -31,6 +31,29 @@ DEFAULT_RESULTS = ["13400", "13400", "2010", "0", "451", "650", "8899", "900", "
                    "4501"]
 DEFAULT_INPUTS = {"Hrubá mzda": "10000", "Počet dětí pro daňové úlevy": "1",
                   "Výše ůlevy na dítě": "1117"}
+
+
+def file_text(name):
+    """The file's text as the panel shows it, decoded by the panel's reading rules, with one
+    "\\n" per line break."""
+    with open(os.path.join(TEXTS, name), "rb") as file:
+        data = file.read()
+    if data.startswith(b"\xef\xbb\xbf"):
+        try:
+            text = data[3:].decode("utf-8")
+        except UnicodeDecodeError:
+            text = ""
+    elif data.startswith(b"\xff\xfe"):
+        text = data[2:len(data) - len(data) % 2].decode("utf-16-le")
+    elif data.startswith(b"\xfe\xff"):
+        text = data[2:len(data) - len(data) % 2].decode("utf-16-be")
+    else:
+        text = data.decode("cp1250", errors="replace")
+    return text.split("\0")[0].replace("\r\n", "\n").replace("\r", "\n")
+
+
+def shown(text):
+    return text.replace("\r\n", "\n").replace("\u2029", "\n")
 
 
 class SessionCase(unittest.TestCase):
@@ -61,6 +84,13 @@ class SessionCase(unittest.TestCase):
         self.calculate()
         self.app.wait_for_text(self.app.field(RESULT_FIELDS[-1]), DEFAULT_RESULTS[-1])
         self.assertEqual(self.results(), DEFAULT_RESULTS)
+
+    def wait_for_panel(self, file):
+        """Waits until the panel shows the file as the panel's reading rules decode it."""
+        expected = file_text(file)
+        panel = self.app.panel()
+        wait_until(lambda: shown(self.app.text(panel)) == expected, 5,
+                   f"the panel to show {file}")
 
     def tearDown(self):
         # A test that failed with a box open must not leave it to the next test.

@@ -7,7 +7,6 @@ import unittest
 import desktop
 from e2e_case import SessionCase
 from session import wait_until
-from test_panel import file_text, shown
 
 TEXT, BUTTON, CHECK_BOX = "ROLE_TEXT", "ROLE_PUSH_BUTTON", "ROLE_CHECK_BOX"
 FRAGMENTS = "Zobrazit fragmenty programu"
@@ -47,12 +46,6 @@ class KeyboardTest(SessionCase):
         wait_until(lambda: control.getState().contains(desktop.pyatspi.STATE_FOCUSED), 5,
                    f"{name!r} to have the focus")
         return control
-
-    def wait_for_panel(self, file):
-        expected = file_text(file)
-        panel = self.app.panel()
-        wait_until(lambda: shown(self.app.text(panel)) == expected, 5,
-                   f"the panel to show {file}")
 
     def start_in_gross_wage(self):
         self.app.click(self.app.field("Hrubá mzda"))

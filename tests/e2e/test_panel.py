@@ -1,47 +1,17 @@
 """The explanation panel: a click on a figure or on the chart loads its file, "Celý program" the
 whole program; the panel and the chart speak to screen readers."""
 
-import os
 import unittest
 
 import desktop
-from e2e_case import SessionCase, TEXTS
+from e2e_case import SessionCase, file_text, shown
 from session import wait_until
 
 PANEL_NAME = "Vysvětlení"
 CHART_NAME = "Graf rozdělení mzdy"
 
 
-def file_text(name):
-    """The file's text as the panel shows it, decoded by the panel's reading rules, with one
-    "\\n" per line break."""
-    with open(os.path.join(TEXTS, name), "rb") as file:
-        data = file.read()
-    if data.startswith(b"\xef\xbb\xbf"):
-        try:
-            text = data[3:].decode("utf-8")
-        except UnicodeDecodeError:
-            text = ""
-    elif data.startswith(b"\xff\xfe"):
-        text = data[2:len(data) - len(data) % 2].decode("utf-16-le")
-    elif data.startswith(b"\xfe\xff"):
-        text = data[2:len(data) - len(data) % 2].decode("utf-16-be")
-    else:
-        text = data.decode("cp1250", errors="replace")
-    return text.split("\0")[0].replace("\r\n", "\n").replace("\r", "\n")
-
-
-def shown(text):
-    return text.replace("\r\n", "\n").replace("\u2029", "\n")
-
-
 class PanelTest(SessionCase):
-    def wait_for_panel(self, file):
-        expected = file_text(file)
-        panel = self.app.panel()
-        wait_until(lambda: shown(self.app.text(panel)) == expected, 5,
-                   f"the panel to show {file}")
-
     def test_panel_has_its_accessible_name_and_shows_the_assignment(self):
         panel = self.app.find(PANEL_NAME, desktop.pyatspi.ROLE_TEXT, timeout=1)
         self.app.click(self.app.button("Zadání"))

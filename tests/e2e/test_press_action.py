@@ -6,7 +6,6 @@ import unittest
 
 from e2e_case import SessionCase
 from session import wait_until
-from test_panel import file_text, shown
 
 PRESS = "Press"
 CHART_NAME = "Graf rozdělení mzdy"
@@ -47,12 +46,6 @@ class PressActionTest(SessionCase):
         if name == CHART_NAME:
             return self.app.find(CHART_NAME)
         return self.app.field(name)
-
-    def wait_for_panel(self, file):
-        expected = file_text(file)
-        panel = self.app.panel()
-        wait_until(lambda: shown(self.app.text(panel)) == expected, 5,
-                   f"the panel to show {file}")
 
     def test_every_field_and_the_chart_offers_press_and_each_field_names_its_keys(self):
         for name, _ in EXPLANATIONS:
