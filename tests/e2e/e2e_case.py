@@ -4,6 +4,7 @@ import os
 import unittest
 
 import desktop
+from panel_file import decoded_text
 from session import DesktopSession, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -34,22 +35,8 @@ DEFAULT_INPUTS = {"Hrubá mzda": "10000", "Počet dětí pro daňové úlevy": "
 
 
 def file_text(name):
-    """The file's text as the panel shows it, decoded by the panel's reading rules, with one
-    "\\n" per line break."""
-    with open(os.path.join(TEXTS, name), "rb") as file:
-        data = file.read()
-    if data.startswith(b"\xef\xbb\xbf"):
-        try:
-            text = data[3:].decode("utf-8")
-        except UnicodeDecodeError:
-            text = ""
-    elif data.startswith(b"\xff\xfe"):
-        text = data[2:len(data) - len(data) % 2].decode("utf-16-le")
-    elif data.startswith(b"\xfe\xff"):
-        text = data[2:len(data) - len(data) % 2].decode("utf-16-be")
-    else:
-        text = data.decode("cp1250", errors="replace")
-    return text.split("\0")[0].replace("\r\n", "\n").replace("\r", "\n")
+    """The shipped text `name` as the panel shows it."""
+    return decoded_text(os.path.join(TEXTS, name))
 
 
 def shown(text):

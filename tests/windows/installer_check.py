@@ -18,6 +18,9 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEXTS = os.path.join(HERE, "..", "..", "texts")
+# The panel's reading rules, shared with the end-to-end layer.
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+from panel_file import decoded_text  # noqa: E402
 INSTALL_DIR = "drive_c/Program Files/Cista mzda"
 SHORTCUT = "drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Čistá mzda.lnk"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\cista-mzda"
@@ -64,16 +67,8 @@ def wait_until(what, condition, seconds=30):
 
 
 def file_text(name):
-    """The panel's reading rules for the shipped texts: a byte-order mark, else Windows-1250."""
-    with open(os.path.join(TEXTS, name), "rb") as file:
-        data = file.read()
-    if data.startswith(b"\xef\xbb\xbf"):
-        text = data[3:].decode("utf-8")
-    elif data.startswith(b"\xff\xfe"):
-        text = data[2:len(data) - len(data) % 2].decode("utf-16-le")
-    else:
-        text = data.decode("cp1250", errors="replace")
-    return text.split("\0")[0].replace("\r\n", "\n").replace("\r", "\n")
+    """The shipped text `name` as the panel shows it."""
+    return decoded_text(os.path.join(TEXTS, name))
 
 
 class WineDesktop:
