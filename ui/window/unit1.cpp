@@ -17,13 +17,15 @@
 #include <type_traits>
 #include <utility>
 
+#include "ui/chart/chart_model/chart_model.h"
 #include "ui/chart/pie_chart_series.h"
 #include "ui/chart/wage_chart.h"
 #include "ui/chart/wage_chart_refill.h"
-#include "ui/credit/credit_banner.h"
+#include "ui/credit/credit_banner/credit_banner.h"
 #include "ui/credit/credit_line.h"
 #include "ui/panel/explanation_panel.h"
 #include "ui/panel/memo_edit.h"
+#include "ui/panel/panel_state/panel_state.h"
 #include "ui/window/field_events.h"
 #include "ui/window/handler_guard.h"
 #include "ui/window/regional_settings.h"
@@ -42,7 +44,7 @@ wage::WageBreakdown Breakdown{};
 char16_t currentDecimalSeparator = u'.';
 
 // The credit line's text, written afresh at every step.
-ui::CreditLineText CreditText{};
+credit_banner::CreditLineText CreditText{};
 
 // The frame the layout was designed for: 800 x 600 outside around a 792 x 566 client area.
 constexpr QSize DesignFrame(8, 34);
@@ -211,7 +213,7 @@ constexpr ControlDesign FormDesign[] = {
         ResultHint, nullptr, Face::Form, Typing::Any},
     {Of<&TForm1::Edit13>,    "Edit13",    {168, 528, 121, 21}, "",
         ResultHint, nullptr, Face::BoldRed, Typing::Any},
-    {Of<&TForm1::Chart1>,    "Chart1",    {112, 175, 193, 159}, "Graf rozdělení mzdy",
+    {Of<&TForm1::Chart1>,    "Chart1",    {112, 175, 193, 159}, chart_model::ChartTitle.data(),
         nullptr, nullptr, Face::Form, Typing::Any},
     {Of<&TForm1::Edit14>,    "Edit14",    {192, 72, 88, 21},   "1117",
         nullptr, "Výše ůlevy na dítě", Face::Form, Typing::Any},
@@ -319,7 +321,7 @@ void TForm1::CreateControls() {
     creditLine_ = new ui::CreditLine(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(ui::CreditTickIntervalMs);
+    Timer1->setInterval(credit_banner::CreditTickIntervalMs);
     Timer1->start();
 }
 
@@ -379,7 +381,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::FormCreate(QObject* /*Sender*/) {
     Form1->SetOuterSize(800, 600);
     Form1->setWindowTitle(QStringLiteral("Výpočet čisté mzdy"));
-    LoadPanelFile(QStringLiteral("uvod.txt"));
+    LoadPanelFile(QString::fromUtf8(panel_state::IntroductionFile));
 
     for (const ControlDesign& design : FormDesign) {
         if (design.Tooltip) ShowHint(design.Member.Get(*Form1), design.Tooltip);
@@ -420,6 +422,6 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
 void TForm1::Timer1Timer(QObject* /*Sender*/) { Form1->DrawCreditStep(); }
 
 void TForm1::DrawCreditStep() {
-    CreditText = ui::CreditWordingText;
+    CreditText = credit_banner::CreditWordingText;
     CreditIndex = Form1->creditLine_->DrawStep(CreditText, CreditIndex, Form1->OuterSize());
 }
