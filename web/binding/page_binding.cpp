@@ -1,0 +1,188 @@
+// The functions the page calls, bound with embind. Each turns the page's texts into the C++
+// types and the results into plain JavaScript objects; the rules are all in the libraries.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/credit/credit_banner.h"
+#include "ui/panel/panel_text/panel_text.h"
+#include "web/binding/calculate_command.h"
+#include "web/binding/chart_drawing.h"
+#include "web/binding/error_box.h"
+#include "web/binding/panel_steps.h"
+
+using emscripten::val;
+
+namespace {
+
+val ErrorBoxObject(const web::ErrorBox& box) {
+    val object = val::object();
+    object.set("title", box.Title);
+    object.set("text", box.Text);
+    return object;
+}
+
+val Box(double x, double y, double width, double height) {
+    val box = val::object();
+    box.set("x", x);
+    box.set("y", y);
+    box.set("width", width);
+    box.set("height", height);
+    return box;
+}
+
+// The chart's layout asks the page for the width of each text in the chart's font.
+web::TextWidth PageMeasure(val measure) {
+    return [measure](std::u16string_view text) { return measure(std::u16string(text)).as<int>(); };
+}
+
+val ChartObject(const web::ChartDrawing& drawing) {
+    val chart = val::object();
+    chart.set("width", drawing.Width);
+    chart.set("height", drawing.Height);
+    val title = Box(drawing.Title.X, drawing.Title.Y, drawing.Title.Width, drawing.Title.Height);
+    title.set("text", drawing.TitleText);
+    chart.set("title", title);
+    chart.set("pie", Box(drawing.Pie.X, drawing.Pie.Y, drawing.Pie.Width, drawing.Pie.Height));
+    val slices = val::array();
+    for (const web::ChartSlice& slice : drawing.Slices) {
+        val item = val::object();
+        item.set("start", slice.StartDegrees);
+        item.set("end", slice.EndDegrees);
+        item.set("wedge", slice.WedgeDrawn);
+        item.set("color", slice.Color);
+        item.set("label", slice.Label);
+        val callout = val::object();
+        callout.set("x1", slice.Callout.X1);
+        callout.set("y1", slice.Callout.Y1);
+        callout.set("x2", slice.Callout.X2);
+        callout.set("y2", slice.Callout.Y2);
+        item.set("callout", callout);
+        item.set("mark", Box(slice.Mark.X, slice.Mark.Y, slice.Mark.Width, slice.Mark.Height));
+        item.set("shadow",
+                 Box(slice.Shadow.X, slice.Shadow.Y, slice.Shadow.Width, slice.Shadow.Height));
+        slices.call<void>("push", item);
+    }
+    chart.set("slices", slices);
+    chart.set("description", drawing.Description);
+    return chart;
+}
+
+val Calculate(const std::u16string& grossWage, const std::u16string& childCount,
+              const std::u16string& childRelief, bool spouseClaimed,
+              const std::u16string& decimalSeparator, val measure) {
+    const char16_t separator = decimalSeparator.empty() ? u'.' : decimalSeparator.front();
+    const web::CalculateOutcome outcome =
+        web::RunCalculateCommand({grossWage, childCount, childRelief, spouseClaimed}, separator);
+    val result = val::object();
+    val fields = val::array();
+    for (const web::FieldText& field : outcome.Fields) {
+        val item = val::object();
+        item.set("figure", std::string(wage::FigureName(field.Figure)));
+        item.set("text", field.Text);
+        fields.call<void>("push", item);
+    }
+    result.set("fields", fields);
+    result.set("chart", outcome.Breakdown
+                            ? ChartObject(web::DrawWageChart(*outcome.Breakdown, separator,
+                                                             PageMeasure(measure)))
+                            : val::null());
+    result.set("error", outcome.ErrorMessage
+                            ? ErrorBoxObject(web::ErrorBoxFor(*outcome.ErrorMessage))
+                            : val::null());
+    return result;
+}
+
+val EmptyChart(val measure) { return ChartObject(web::DrawEmptyChart(PageMeasure(measure))); }
+
+val ErrorBoxForMessage(const std::string& message) {
+    return ErrorBoxObject(web::ErrorBoxFor(message));
+}
+
+val FileOpenError(const std::string& url, const std::string& reason) {
+    return ErrorBoxObject(web::ErrorBoxFor(web::FileOpenMessage(url, reason)));
+}
+
+std::u16string DecodePanelText(const std::string& bytes) {
+    return panel_text::DecodePanelText(bytes);
+}
+
+val StepsObject(const web::PanelSteps& steps) {
+    val list = val::array();
+    for (const web::PanelStep& step : steps) {
+        val item = val::object();
+        if (step.Check == web::PanelBox::None) {
+            item.set("load", step.Load);
+        } else {
+            item.set("check", step.Check == web::PanelBox::Fragments ? "CheckBox1" : "CheckBox2");
+            item.set("ticked", step.Ticked);
+        }
+        list.call<void>("push", item);
+    }
+    return list;
+}
+
+val IntroductionSteps() { return StepsObject(web::IntroductionSteps()); }
+val FigureSteps(const std::string& figure, bool fragments) {
+    return StepsObject(web::FigureSteps(figure, fragments));
+}
+val ChartSteps(bool fragments) { return StepsObject(web::ChartSteps(fragments)); }
+val FragmentsToggledSteps(bool fragments, bool wholeProgram) {
+    return StepsObject(web::FragmentsToggledSteps(fragments, wholeProgram));
+}
+val WholeProgramToggledSteps(bool fragments, bool wholeProgram) {
+    return StepsObject(web::WholeProgramToggledSteps(fragments, wholeProgram));
+}
+
+std::u16string CreditWording() { return std::u16string(ui::CreditWording); }
+int CreditTickIntervalMs() { return ui::CreditTickIntervalMs; }
+
+// The credit line's position and pass colour, stepped once per tick of the page's timer.
+class CreditTicker {
+public:
+    val Tick() {
+        // The page lays the line out itself; the window's outer size only places characters.
+        const ui::CreditStep step = ui::NextCreditStep(
+            ui::CreditWordingText, index_, color_, DesignWidth, DesignHeight, std::ref(random_));
+        index_ = step.Index;
+        color_ = step.Color;
+        val result = val::object();
+        result.set("index", step.Index);
+        result.set("character", std::u16string(1, step.Character));
+        result.set("color", step.Color.IsWindowText()
+                                ? std::string()
+                                : "rgb(" + std::to_string(*step.Color.Red) + ", 0, 0)");
+        return result;
+    }
+
+private:
+    static constexpr int DesignWidth = 800;
+    static constexpr int DesignHeight = 600;
+    int index_ = 0;
+    ui::PassColor color_{};
+    ui::ClockSeededRandomByte random_;
+};
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(cista_mzda) {
+    emscripten::function("calculate", &Calculate);
+    emscripten::function("emptyChart", &EmptyChart);
+    emscripten::function("errorBox", &ErrorBoxForMessage);
+    emscripten::function("fileOpenError", &FileOpenError);
+    emscripten::function("decodePanelText", &DecodePanelText);
+    emscripten::function("startupSteps", &IntroductionSteps);
+    emscripten::function("assignmentSteps", &IntroductionSteps);
+    emscripten::function("figureSteps", &FigureSteps);
+    emscripten::function("chartSteps", &ChartSteps);
+    emscripten::function("fragmentsToggledSteps", &FragmentsToggledSteps);
+    emscripten::function("wholeProgramToggledSteps", &WholeProgramToggledSteps);
+    emscripten::function("creditWording", &CreditWording);
+    emscripten::function("creditTickIntervalMs", &CreditTickIntervalMs);
+    emscripten::class_<CreditTicker>("CreditTicker")
+        .constructor<>()
+        .function("tick", &CreditTicker::Tick);
+}

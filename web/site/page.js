@@ -1,0 +1,92 @@
+// Binds the page to the calculator's C++ (cista-mzda.js and its WebAssembly): every figure,
+// text, message, file name and drawing comes from there; this layer only moves events and texts
+// between the page and it.
+import createCalculator from "./cista-mzda.js";
+import { showErrorBox } from "./error_box.js";
+import { drawChart } from "./chart.js";
+import { startCreditLine } from "./credit_line.js";
+import { createPanel } from "./panel.js";
+
+const byId = (id) => document.getElementById(id);
+
+// The user's decimal separator, from the browser's language as a desktop takes it from the
+// regional settings.
+function decimalSeparator() {
+    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    const decimal = parts.find((part) => part.type === "decimal");
+    return decimal ? decimal.value : ".";
+}
+
+// The width of a text in the chart's font, as the C++ chart layout asks for it.
+function chartTextMeasurer() {
+    const context = document.createElement("canvas").getContext("2d");
+    context.font = "11px Arial, 'Liberation Sans', sans-serif";
+    return (text) => Math.round(context.measureText(text).width);
+}
+
+// The fields the design makes digits-only take typed digits only; pasted text goes through as
+// it is, and the conversion judges it.
+function acceptTypedDigitsOnly(field) {
+    field.addEventListener("beforeinput", (event) => {
+        if (event.inputType === "insertText" && event.data && !/^[0-9]+$/.test(event.data)) {
+            event.preventDefault();
+        }
+    });
+}
+
+// A click, Enter or Space on a result field or the chart.
+function onActivate(element, handler) {
+    element.addEventListener("click", handler);
+    element.addEventListener("keydown", (event) => {
+        if (event.key === "Enter" || event.key === " ") {
+            event.preventDefault();
+            handler();
+        }
+    });
+}
+
+async function start() {
+    const calculator = await createCalculator();
+    const measure = chartTextMeasurer();
+    const chart = byId("Chart1Drawing");
+    const chartDescription = byId("Chart1Description");
+    const reportError = (message) => showErrorBox(calculator.errorBox(message));
+    const panel = createPanel(calculator, byId("Memo1"), byId("Memo1Announcement"), reportError);
+
+    const fields = new Map();
+    for (const field of document.querySelectorAll("input[data-figure]")) {
+        fields.set(field.dataset.figure, field);
+        onActivate(field, () => panel.figureClicked(field.dataset.figure));
+    }
+    onActivate(byId("Chart1"), () => panel.chartClicked());
+
+    const showChart = (drawing) => {
+        drawChart(chart, drawing);
+        chartDescription.textContent = drawing.description;
+    };
+    showChart(calculator.emptyChart(measure));
+
+    for (const id of ["Edit1", "Edit2"]) acceptTypedDigitsOnly(byId(id));
+    byId("Inputs").addEventListener("submit", (event) => event.preventDefault());
+
+    byId("Button1").addEventListener("click", () => {
+        const outcome = calculator.calculate(
+            byId("Edit1").value, byId("Edit2").value, byId("Edit14").value,
+            byId("CheckBox3").checked, decimalSeparator(), measure);
+        for (const { figure, text } of outcome.fields) fields.get(figure).value = text;
+        if (outcome.chart) showChart(outcome.chart);
+        if (outcome.error) showErrorBox(outcome.error);
+    });
+
+    const fragments = byId("CheckBox1");
+    const wholeProgram = byId("CheckBox2");
+    fragments.addEventListener("change", () => panel.fragmentsToggled(fragments, wholeProgram));
+    wholeProgram.addEventListener("change", () => panel.wholeProgramToggled(fragments, wholeProgram));
+    byId("Button2").addEventListener("click", () => panel.assignmentClicked());
+
+    startCreditLine(calculator, byId("CreditLine"));
+    await panel.start();
+    document.documentElement.dataset.ready = "true";
+}
+
+start();

@@ -1,0 +1,63 @@
+// The explanation panel: runs the steps the C++ panel table gives for each user action, loading
+// the named files from texts/ as bytes and showing them as the C++ decodes them.
+import { showErrorBox } from "./error_box.js";
+
+export function createPanel(calculator, memo, announcement, reportError) {
+    // The file's text, or null after its error box has been shown.
+    async function fetchText(name) {
+        const url = new URL(`texts/${name}`, document.baseURI).href;
+        let reason;
+        try {
+            const response = await fetch(url, { cache: "no-store" });
+            if (response.ok) {
+                return calculator.decodePanelText(new Uint8Array(await response.arrayBuffer()));
+            }
+            reason = `${response.status} ${response.statusText}`;
+        } catch (error) {
+            reason = String(error.message || error);
+        }
+        showErrorBox(calculator.fileOpenError(url, reason));
+        return null;
+    }
+
+    // A load leaves the panel alone when it already holds exactly that text.
+    async function load(name) {
+        const text = await fetchText(name);
+        if (text === null) return false;
+        if (memo.value !== text.replaceAll("\r\n", "\n")) {
+            memo.value = text;
+            announcement.textContent = text;
+        }
+        return true;
+    }
+
+    // The steps of one action, in order; a failed load ends the action.
+    let running = Promise.resolve();
+    function run(steps, boxes = {}) {
+        running = running.then(async () => {
+            for (const step of steps) {
+                if (step.load !== undefined) {
+                    if (!(await load(step.load))) return;
+                } else if (step.check !== undefined) {
+                    boxes[step.check].checked = step.ticked;
+                }
+            }
+        }).catch((error) => reportError(String(error.message || error)));
+        return running;
+    }
+
+    return {
+        start: () => run(calculator.startupSteps()),
+        assignmentClicked: () => run(calculator.assignmentSteps()),
+        figureClicked: (figure) =>
+            run(calculator.figureSteps(figure, document.getElementById("CheckBox1").checked)),
+        chartClicked: () =>
+            run(calculator.chartSteps(document.getElementById("CheckBox1").checked)),
+        fragmentsToggled: (fragments, wholeProgram) =>
+            run(calculator.fragmentsToggledSteps(fragments.checked, wholeProgram.checked),
+                { CheckBox1: fragments, CheckBox2: wholeProgram }),
+        wholeProgramToggled: (fragments, wholeProgram) =>
+            run(calculator.wholeProgramToggledSteps(fragments.checked, wholeProgram.checked),
+                { CheckBox1: fragments, CheckBox2: wholeProgram }),
+    };
+}
