@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "wage/wide_integer.h"
@@ -38,9 +39,19 @@ U128 RoundShiftRight(U128 value, int count) {
     return dropped > half || (dropped == half && odd) ? kept + 1 : kept;
 }
 
+// The bits of a value as another type of the same size; std::memcpy rather than std::bit_cast,
+// which not every standard library that builds this code has yet.
+template <typename To, typename From>
+To CopyBits(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof(To));
+    return to;
+}
+
 // 2^power as a double, for a power from -1022 to 1023.
 double DoublePowerOfTwo(int power) {
-    return std::bit_cast<double>(static_cast<std::uint64_t>(power + 1023) << 52);
+    return CopyBits<double>(static_cast<std::uint64_t>(power + 1023) << 52);
 }
 
 }  // namespace
@@ -172,7 +183,7 @@ struct Arithmetic {
 };
 
 Extended::Extended(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = CopyBits<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -186,7 +197,7 @@ Extended::Extended(double value) {
 }
 
 Extended::Extended(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto bits = CopyBits<std::uint32_t>(value);
     const bool negative = (bits >> 31) != 0;
     const auto biased = static_cast<int>((bits >> 23) & 0xFF);
     const std::uint64_t fraction = bits & ((1u << 23) - 1);

@@ -74,7 +74,9 @@ public:
     }
     // Unordered when either is a NaN; -0 equals +0.
     friend std::partial_ordering operator<=>(Extended a, Extended b);
-    friend bool operator==(Extended a, Extended b) { return std::is_eq(a <=> b); }
+    friend bool operator==(Extended a, Extended b) {
+        return (a <=> b) == std::partial_ordering::equivalent;
+    }
 
 private:
     // In the order of magnitude, the NaN aside.

@@ -1,0 +1,69 @@
+#pragma once
+
+// The result figures as the window and the explanation panel know them, without any control:
+// one row per result field in figure order, and the chart's row beside them. Texts are UTF-8.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "wage/wage_calculator.h"
+
+namespace figure_table {
+
+// A colour as the design stores it, $00BBGGRR.
+using DesignColor = std::uint32_t;
+
+// The same colour as 0xRRGGBB.
+constexpr std::uint32_t RgbOf(DesignColor bgr) {
+    return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+}
+
+struct FigureRow {
+    wage::WageFigure Figure;
+    // The panel shows "<stem>.txt" for a click, and then "<stem>_P.txt", the program fragment
+    // that computes the figure.
+    std::string_view FileStem;
+    std::string_view AccessibleName;  // the field's caption, with its column where it has one
+    DesignColor Tint;                 // the field's background
+};
+
+inline constexpr std::array<FigureRow, wage::WageFigureCount> ResultFigures{{
+    // clang-format off
+    // Figure                       Stem   Accessible name                           Tint
+    {wage::WageFigure::SuperGrossWage,  "SHM", "Super hrubá mzda",                       0xFFFFF0},
+    {wage::WageFigure::TaxBase,         "ZD",  "Základ daně",                            0xFFFFF0},
+    {wage::WageFigure::TaxBeforeRelief, "DBS", "Daň bez slev",                           0xFFFFF0},
+    {wage::WageFigure::TaxAfterRelief,  "DSS", "Daň se slevami",                         0xFFFFF0},
+    {wage::WageFigure::EmployeeSocial,  "SP",  "Sociální pojištění – Zaměstnanec",       0xFFFFE6},
+    {wage::WageFigure::EmployeeHealth,  "ZP",  "Zdravotní pojištění – Zaměstnanec",      0xFFFFE6},
+    {wage::WageFigure::NetWage,         "CM",  "Čistá mzda – Zaměstnanec",               0xFFFFE6},
+    {wage::WageFigure::EmployerSocial,  "SPZ", "Sociální pojištění – Zaměstnavatel",     0xFFEBE6},
+    {wage::WageFigure::EmployerHealth,  "ZPZ", "Zdravotní pojištění – Zaměstnavatel",    0xFFEBE6},
+    {wage::WageFigure::EmployerCost,    "NZ",  "Náklady zaměstnavatele – Zaměstnavatel", 0xFFEBE6},
+    {wage::WageFigure::StateLevy,       "OS",  "Odvod státu",                            0xEBEBD7},
+    // clang-format on
+}};
+
+// Row i is figure i, so a figure finds its row by its value.
+static_assert(std::ranges::all_of(ResultFigures,
+                                  [](const FigureRow& row) {
+                                      return &row - ResultFigures.data() ==
+                                                 static_cast<int>(row.Figure) &&
+                                             !row.FileStem.empty() && !row.AccessibleName.empty();
+                                  }),
+              "every figure of the calculation needs its row, in figure order");
+
+constexpr const FigureRow& RowOf(wage::WageFigure figure) {
+    return ResultFigures[static_cast<std::size_t>(figure)];
+}
+
+// The chart's explanation covers the whole split.
+inline constexpr std::string_view ChartFileStem = "GR";
+
+// Every result field's accessible description: the keys that click it. Screen readers read it
+// after the field's tooltip.
+inline constexpr std::string_view ResultFieldKeyHint = "Enter nebo mezerník zobrazí vysvětlení.";
+
+}  // namespace figure_table
