@@ -46,13 +46,13 @@ inline constexpr std::array<FigureRow, wage::WageFigureCount> ResultFigures{{
     // clang-format on
 }};
 
-// Row i is figure i, so a figure finds its row by its value.
-static_assert(std::ranges::all_of(ResultFigures,
-                                  [](const FigureRow& row) {
-                                      return &row - ResultFigures.data() ==
-                                                 static_cast<int>(row.Figure) &&
-                                             !row.FileStem.empty() && !row.AccessibleName.empty();
-                                  }),
+// Row i is figure i, so a figure finds its row by its value. (std::all_of rather than the ranges
+// one, which the web build's standard library lacks.)
+static_assert(std::all_of(ResultFigures.begin(), ResultFigures.end(),
+                          [](const FigureRow& row) {
+                              return &row - ResultFigures.data() == static_cast<int>(row.Figure) &&
+                                     !row.FileStem.empty() && !row.AccessibleName.empty();
+                          }),
               "every figure of the calculation needs its row, in figure order");
 
 constexpr const FigureRow& RowOf(wage::WageFigure figure) {
