@@ -3,12 +3,16 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "ui/chart/chart_model/chart_model.h"
+#include "ui/chart/pie_geometry/pie_values.h"
 #include "ui/credit/credit_banner.h"
 #include "ui/panel/panel_text/panel_text.h"
+#include "ui/window/figure_table/figure_table.h"
 #include "web/binding/calculate_command.h"
 #include "web/binding/chart_drawing.h"
 #include "web/binding/error_box.h"
@@ -34,19 +38,32 @@ val Box(double x, double y, double width, double height) {
     return box;
 }
 
-// The chart's layout asks the page for the width of each text in the chart's font.
-web::TextWidth PageMeasure(val measure) {
-    return [measure](std::u16string_view text) { return measure(std::u16string(text)).as<int>(); };
+// The page's chart: its size, and the extent of a text in its font, which the layout asks for.
+struct PageChart {
+    pie_geometry::Size Size;
+    web::TextExtent Extent;
+};
+
+PageChart ChartOf(val view) {
+    return {{view["width"].as<int>(), view["height"].as<int>()}, [view](std::string_view text) {
+                const val extent = view.call<val>("measure", std::string(text));
+                return pie_geometry::Size{extent["width"].as<int>(), extent["height"].as<int>()};
+            }};
 }
 
 val ChartObject(const web::ChartDrawing& drawing) {
     val chart = val::object();
     chart.set("width", drawing.Width);
     chart.set("height", drawing.Height);
-    val title = Box(drawing.Title.X, drawing.Title.Y, drawing.Title.Width, drawing.Title.Height);
-    title.set("text", drawing.TitleText);
+    val title = Box(drawing.TitleBox.X, drawing.TitleBox.Y, drawing.TitleBox.Width,
+                    drawing.TitleBox.Height);
+    title.set("text", drawing.Title);
+    title.set("color", drawing.TitleColor);
     chart.set("title", title);
     chart.set("pie", Box(drawing.Pie.X, drawing.Pie.Y, drawing.Pie.Width, drawing.Pie.Height));
+    chart.set("calloutColor", drawing.CalloutColor);
+    chart.set("shadowColor", drawing.ShadowColor);
+    chart.set("outlineColor", drawing.OutlineColor);
     val slices = val::array();
     for (const web::ChartSlice& slice : drawing.Slices) {
         val item = val::object();
@@ -73,7 +90,7 @@ val ChartObject(const web::ChartDrawing& drawing) {
 
 val Calculate(const std::u16string& grossWage, const std::u16string& childCount,
               const std::u16string& childRelief, bool spouseClaimed,
-              const std::u16string& decimalSeparator, val measure) {
+              const std::u16string& decimalSeparator, val chartView) {
     const char16_t separator = decimalSeparator.empty() ? u'.' : decimalSeparator.front();
     const web::CalculateOutcome outcome =
         web::RunCalculateCommand({grossWage, childCount, childRelief, spouseClaimed}, separator);
@@ -86,17 +103,23 @@ val Calculate(const std::u16string& grossWage, const std::u16string& childCount,
         fields.call<void>("push", item);
     }
     result.set("fields", fields);
-    result.set("chart", outcome.Breakdown
-                            ? ChartObject(web::DrawWageChart(*outcome.Breakdown, separator,
-                                                             PageMeasure(measure)))
-                            : val::null());
+    if (outcome.Breakdown) {
+        const PageChart chart = ChartOf(chartView);
+        result.set("chart", ChartObject(web::DrawWageChart(chart.Size, *outcome.Breakdown,
+                                                           separator, chart.Extent)));
+    } else {
+        result.set("chart", val::null());
+    }
     result.set("error", outcome.ErrorMessage
                             ? ErrorBoxObject(web::ErrorBoxFor(*outcome.ErrorMessage))
                             : val::null());
     return result;
 }
 
-val EmptyChart(val measure) { return ChartObject(web::DrawEmptyChart(PageMeasure(measure))); }
+val EmptyChart(val chartView) {
+    const PageChart chart = ChartOf(chartView);
+    return ChartObject(web::DrawEmptyChart(chart.Size, chart.Extent));
+}
 
 val ErrorBoxForMessage(const std::string& message) {
     return ErrorBoxObject(web::ErrorBoxFor(message));
@@ -136,6 +159,22 @@ val FragmentsToggledSteps(bool fragments, bool wholeProgram) {
 val WholeProgramToggledSteps(bool fragments, bool wholeProgram) {
     return StepsObject(web::WholeProgramToggledSteps(fragments, wholeProgram));
 }
+
+// Every result field's figure, accessible name and tint, and the keys that click it.
+val FigureRows() {
+    val rows = val::array();
+    for (const figure_table::FigureRow& row : figure_table::ResultFigures) {
+        val item = val::object();
+        item.set("figure", std::string(wage::FigureName(row.Figure)));
+        item.set("accessibleName", std::string(row.AccessibleName));
+        item.set("tint", web::CssColor(figure_table::RgbOf(row.Tint)));
+        rows.call<void>("push", item);
+    }
+    return rows;
+}
+
+std::string ResultFieldKeyHint() { return std::string(figure_table::ResultFieldKeyHint); }
+std::string ChartTitle() { return std::string(chart_model::ChartTitle); }
 
 std::u16string CreditWording() { return std::u16string(ui::CreditWording); }
 int CreditTickIntervalMs() { return ui::CreditTickIntervalMs; }
@@ -180,6 +219,9 @@ EMSCRIPTEN_BINDINGS(cista_mzda) {
     emscripten::function("chartSteps", &ChartSteps);
     emscripten::function("fragmentsToggledSteps", &FragmentsToggledSteps);
     emscripten::function("wholeProgramToggledSteps", &WholeProgramToggledSteps);
+    emscripten::function("figureRows", &FigureRows);
+    emscripten::function("resultFieldKeyHint", &ResultFieldKeyHint);
+    emscripten::function("chartTitle", &ChartTitle);
     emscripten::function("creditWording", &CreditWording);
     emscripten::function("creditTickIntervalMs", &CreditTickIntervalMs);
     emscripten::class_<CreditTicker>("CreditTicker")

@@ -1,21 +1,17 @@
 #include "web/binding/panel_steps.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
+#include "ui/panel/panel_state/panel_state.h"
+#include "ui/window/figure_table/figure_table.h"
 #include "wage/wage_calculator.h"
 
 namespace web {
 namespace {
 
-constexpr std::string_view IntroductionFile = "uvod.txt";
-constexpr std::string_view WholeProgramFile = "CP.txt";
-constexpr std::string_view ChartStem = "GR";
-
-// The stem of each figure's explanation, in figure order; "<stem>_P.txt" is its fragment.
-constexpr std::array<std::string_view, wage::WageFigureCount> FigureStems{
-    "SHM", "ZD", "DBS", "DSS", "SP", "ZP", "CM", "SPZ", "ZPZ", "NZ", "OS"};
+using panel_state::IntroductionFile;
+using panel_state::WholeProgramFile;
 
 PanelStep Load(std::string_view file) { return {.Load = std::string(file)}; }
 
@@ -32,12 +28,15 @@ PanelSteps IntroductionSteps() { return {Load(IntroductionFile)}; }
 PanelSteps FigureSteps(std::string_view figureName, bool fragmentsTicked) {
     for (int i = 0; i < wage::WageFigureCount; ++i) {
         if (wage::FigureName(static_cast<wage::WageFigure>(i)) == figureName)
-            return StemSteps(FigureStems[static_cast<std::size_t>(i)], fragmentsTicked);
+            return StemSteps(figure_table::RowOf(static_cast<wage::WageFigure>(i)).FileStem,
+                             fragmentsTicked);
     }
     throw std::invalid_argument("no figure " + std::string(figureName));
 }
 
-PanelSteps ChartSteps(bool fragmentsTicked) { return StemSteps(ChartStem, fragmentsTicked); }
+PanelSteps ChartSteps(bool fragmentsTicked) {
+    return StemSteps(figure_table::ChartFileStem, fragmentsTicked);
+}
 
 PanelSteps FragmentsToggledSteps(bool fragmentsTicked, bool /*wholeProgramTicked*/) {
     if (fragmentsTicked) return {};

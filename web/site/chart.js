@@ -15,6 +15,7 @@ function text(content, box, className, parent) {
         "text-anchor": "middle", "dominant-baseline": "central", class: className,
     }, parent);
     node.textContent = content;
+    return node;
 }
 
 // A point of the ellipse at `degrees` counter-clockwise from 3 o'clock, on the screen.
@@ -24,8 +25,8 @@ function rim(pie, degrees) {
         pie.y + pie.height / 2 - (pie.height / 2) * Math.sin(radians)];
 }
 
-function wedge(pie, slice, parent) {
-    const style = { fill: slice.color, stroke: "#000", "stroke-width": 1 };
+function wedge(pie, slice, outline, parent) {
+    const style = { fill: slice.color, stroke: outline, "stroke-width": 1 };
     if (slice.end - slice.start >= 360) {
         element("ellipse", { cx: pie.x + pie.width / 2, cy: pie.y + pie.height / 2,
             rx: pie.width / 2, ry: pie.height / 2, ...style }, parent);
@@ -51,17 +52,18 @@ export function drawChart(svg, drawing) {
     element("rect", { x: 0, y: 0, width: w, height: h, fill: "#f0f0f0" }, svg);
     element("path", { d: `M 0.5 ${h - 0.5} V 0.5 H ${w - 0.5}`, stroke: "#fff", fill: "none" }, svg);
     element("path", { d: `M 0.5 ${h - 0.5} H ${w - 0.5} V 0.5`, stroke: "#a0a0a0", fill: "none" }, svg);
-    text(drawing.title.text, drawing.title, "chart-title", svg);
-    for (const slice of drawing.slices) if (slice.wedge) wedge(drawing.pie, slice, svg);
+    text(drawing.title.text, drawing.title, "chart-title", svg).setAttribute("fill", drawing.title.color);
+    for (const slice of drawing.slices) {
+        if (slice.wedge) wedge(drawing.pie, slice, drawing.outlineColor, svg);
+    }
     for (const { callout } of drawing.slices) {
         element("line", { x1: callout.x1, y1: callout.y1, x2: callout.x2, y2: callout.y2,
-            stroke: "#fff", "stroke-width": 1 }, svg);
+            stroke: drawing.calloutColor, "stroke-width": 1 }, svg);
     }
-    for (const { mark, label } of drawing.slices) {
-        element("rect", { x: mark.x + 3, y: mark.y + 3, width: mark.width, height: mark.height,
-            fill: "#808080" }, svg);
+    for (const { mark, shadow, label } of drawing.slices) {
+        element("rect", { ...shadow, fill: drawing.shadowColor }, svg);
         element("rect", { x: mark.x + 0.5, y: mark.y + 0.5, width: mark.width - 1,
-            height: mark.height - 1, fill: "#ffffe1", stroke: "#000" }, svg);
+            height: mark.height - 1, class: "chart-mark", stroke: drawing.outlineColor }, svg);
         text(label, mark, "chart-mark-text", svg);
     }
 }

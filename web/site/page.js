@@ -17,11 +17,22 @@ function decimalSeparator() {
     return decimal ? decimal.value : ".";
 }
 
-// The width of a text in the chart's font, as the C++ chart layout asks for it.
-function chartTextMeasurer() {
+// The chart as its C++ layout sees it: its size on the page, and the extent of a text in its
+// font (8-point Arial, 11 pixels).
+function chartView(chart) {
     const context = document.createElement("canvas").getContext("2d");
     context.font = "11px Arial, 'Liberation Sans', sans-serif";
-    return (text) => Math.round(context.measureText(text).width);
+    return {
+        width: chart.clientWidth,
+        height: chart.clientHeight,
+        measure(text) {
+            const metrics = context.measureText(text);
+            return {
+                width: Math.round(metrics.width),
+                height: Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent),
+            };
+        },
+    };
 }
 
 // The fields the design makes digits-only take typed digits only; pasted text goes through as
@@ -34,7 +45,7 @@ function acceptTypedDigitsOnly(field) {
     });
 }
 
-// A click, Enter or Space on a result field or the chart.
+// A click, Enter or Space on a result field.
 function onActivate(element, handler) {
     element.addEventListener("click", handler);
     element.addEventListener("keydown", (event) => {
@@ -47,7 +58,6 @@ function onActivate(element, handler) {
 
 async function start() {
     const calculator = await createCalculator();
-    const measure = chartTextMeasurer();
     const chart = byId("Chart1Drawing");
     const chartDescription = byId("Chart1Description");
     const reportError = (message) => showErrorBox(calculator.errorBox(message));
@@ -58,13 +68,20 @@ async function start() {
         fields.set(field.dataset.figure, field);
         onActivate(field, () => panel.figureClicked(field.dataset.figure));
     }
-    onActivate(byId("Chart1"), () => panel.chartClicked());
+    for (const { figure, accessibleName, tint } of calculator.figureRows()) {
+        const field = fields.get(figure);
+        field.setAttribute("aria-label", accessibleName);
+        field.style.backgroundColor = tint;
+    }
+    byId("ResultKeyHint").textContent = calculator.resultFieldKeyHint();
+    byId("Chart1Button").setAttribute("aria-label", calculator.chartTitle());
+    byId("Chart1Button").addEventListener("click", () => panel.chartClicked());
 
     const showChart = (drawing) => {
         drawChart(chart, drawing);
         chartDescription.textContent = drawing.description;
     };
-    showChart(calculator.emptyChart(measure));
+    showChart(calculator.emptyChart(chartView(byId("Chart1"))));
 
     for (const id of ["Edit1", "Edit2"]) acceptTypedDigitsOnly(byId(id));
     byId("Inputs").addEventListener("submit", (event) => event.preventDefault());
@@ -72,7 +89,7 @@ async function start() {
     byId("Button1").addEventListener("click", () => {
         const outcome = calculator.calculate(
             byId("Edit1").value, byId("Edit2").value, byId("Edit14").value,
-            byId("CheckBox3").checked, decimalSeparator(), measure);
+            byId("CheckBox3").checked, decimalSeparator(), chartView(byId("Chart1")));
         for (const { figure, text } of outcome.fields) fields.get(figure).value = text;
         if (outcome.chart) showChart(outcome.chart);
         if (outcome.error) showErrorBox(outcome.error);

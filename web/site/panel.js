@@ -24,9 +24,10 @@ export function createPanel(calculator, memo, announcement, reportError) {
     async function load(name) {
         const text = await fetchText(name);
         if (text === null) return false;
+        // The text box keeps each line break as one LF.
         if (memo.value !== text.replaceAll("\r\n", "\n")) {
             memo.value = text;
-            announcement.textContent = text;
+            announcement.textContent = memo.value;
         }
         return true;
     }
