@@ -19,9 +19,14 @@ function decimalSeparator() {
 
 // The chart as its C++ layout sees it: its size on the page, and the extent of a text in its
 // font (8-point Arial, 11 pixels).
+let chartFont = null;
+
 function chartView(chart) {
-    const context = document.createElement("canvas").getContext("2d");
-    context.font = "11px Arial, 'Liberation Sans', sans-serif";
+    if (!chartFont) {
+        chartFont = document.createElement("canvas").getContext("2d");
+        chartFont.font = "11px Arial, 'Liberation Sans', sans-serif";
+    }
+    const context = chartFont;
     return {
         width: chart.clientWidth,
         height: chart.clientHeight,
@@ -94,6 +99,9 @@ async function start() {
         if (outcome.chart) showChart(outcome.chart);
         if (outcome.error) showErrorBox(outcome.error);
     });
+
+    // From here a press of "Výpočet" calculates; the benchmark times the page up to this mark.
+    performance.mark("cista-mzda:ready-to-calculate");
 
     const fragments = byId("CheckBox1");
     const wholeProgram = byId("CheckBox2");
