@@ -3,20 +3,25 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStringList>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "ui/chart/chart_model/chart_model.h"
 #include "ui/chart/pie_chart_series.h"
+#include "ui/chart/pie_qt_values.h"
 #include "ui/window/press_action.h"
 
 namespace ui {
 
 namespace {
 
-const QColor TitleColor = Qt::blue;
-const QColor CalloutColor = Qt::white;
-const QColor MarkShadowColor(0x80, 0x80, 0x80);
+QColor ColorOf(chart_model::Rgb rgb) { return QColor(QRgb{rgb}); }
+
+const QColor TitleColor = ColorOf(chart_model::TitleColor);
+const QColor CalloutColor = ColorOf(chart_model::CalloutColor);
+const QColor MarkShadowColor = ColorOf(chart_model::MarkShadowColor);
+const QColor OutlineColor = ColorOf(chart_model::OutlineColor);
 
 // The title and the marks use 8-point "Arial", that is 11 pixels at 96 dots per inch.
 QFont ChartFont() {
@@ -26,7 +31,7 @@ QFont ChartFont() {
     return font;
 }
 
-QSize TextExtent(const QFontMetrics& metrics, const QString& text) {
+pie_geometry::Size TextExtent(const QFontMetrics& metrics, const QString& text) {
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
@@ -49,12 +54,16 @@ void WageChart::SetValueText(ValueText valueText) {
 }
 
 void WageChart::Describe() {
-    QStringList slices;
-    for (const PieSeries::Point& point : series_->Points()) {
-        slices << point.Label + u' ' +
-                      (valueText_ ? valueText_(point.Value) : QString::number(point.Value));
-    }
-    setAccessibleDescription(slices.join(QStringLiteral(", ")));
+    std::vector<std::string> labels;
+    for (const PieSeries::Point& point : series_->Points())
+        labels.push_back(point.Label.toStdString());
+    std::vector<chart_model::ChartPoint> points;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        points.push_back({series_->Points()[i].Value, labels[i]});
+    const auto valueText = [this](double value) {
+        return (valueText_ ? valueText_(value) : QString::number(value)).toStdString();
+    };
+    setAccessibleDescription(QString::fromStdString(chart_model::DescribeChart(points, valueText)));
 }
 
 void WageChart::SetTitle(const QString& title) {
@@ -67,7 +76,7 @@ pie_geometry::PieChartLayout WageChart::CurrentLayout() const {
     std::vector<pie_geometry::PiePointInput> inputs;
     for (const PieSeries::Point& point : series_->Points())
         inputs.push_back({point.Value, TextExtent(metrics, point.Label)});
-    return pie_geometry::LayoutPieChart(size(), TextExtent(metrics, title_), inputs);
+    return pie_geometry::LayoutPieChart(ToPieSize(size()), TextExtent(metrics, title_), inputs);
 }
 
 void WageChart::paintEvent(QPaintEvent*) {
@@ -75,7 +84,7 @@ void WageChart::paintEvent(QPaintEvent*) {
     const pie_geometry::PieChartLayout layout = CurrentLayout();
     PaintFrame(painter);
     painter.setPen(TitleColor);
-    painter.drawText(layout.TitleBox, Qt::AlignCenter, title_);
+    painter.drawText(ToQRect(layout.TitleBox), Qt::AlignCenter, title_);
     PaintSlices(painter, layout);
     PaintMarks(painter, layout);
 }
@@ -93,31 +102,32 @@ void WageChart::PaintFrame(QPainter& painter) const {
 }
 
 void WageChart::PaintSlices(QPainter& painter, const pie_geometry::PieChartLayout& layout) const {
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(OutlineColor, 1));
     for (std::size_t i = 0; i < layout.Slices.size(); ++i) {
         const pie_geometry::PieSliceLayout& slice = layout.Slices[i];
         if (!slice.WedgeDrawn) continue;
         painter.setBrush(series_->SliceColor(i));
         if (slice.SpanDegrees() >= 360.0) {
-            painter.drawEllipse(layout.PieBox);
+            painter.drawEllipse(ToQRect(layout.PieBox));
         } else {
             // QPainter takes angles in sixteenths of a degree.
-            painter.drawPie(layout.PieBox, qRound(slice.StartDegrees * 16),
+            painter.drawPie(ToQRect(layout.PieBox), qRound(slice.StartDegrees * 16),
                             qRound(slice.SpanDegrees() * 16));
         }
     }
     painter.setPen(QPen(CalloutColor, 1));
-    for (const pie_geometry::PieSliceLayout& slice : layout.Slices) painter.drawLine(slice.Callout);
+    for (const pie_geometry::PieSliceLayout& slice : layout.Slices)
+        painter.drawLine(ToQLineF(slice.Callout));
 }
 
 void WageChart::PaintMarks(QPainter& painter, const pie_geometry::PieChartLayout& layout) const {
     const std::vector<PieSeries::Point>& points = series_->Points();
     for (std::size_t i = 0; i < layout.Slices.size(); ++i) {
-        const QRect& box = layout.Slices[i].MarkBox;
+        const QRect box = ToQRect(layout.Slices[i].MarkBox);
         painter.fillRect(
             box.translated(pie_geometry::MarkShadowWidth, pie_geometry::MarkShadowWidth),
             MarkShadowColor);
-        painter.setPen(QPen(Qt::black, 1));
+        painter.setPen(QPen(OutlineColor, 1));
         painter.setBrush(palette().color(QPalette::ToolTipBase));
         painter.drawRect(OutlineOf(box));
         painter.drawText(box, Qt::AlignCenter, points[i].Label);

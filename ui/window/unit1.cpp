@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "ui/chart/chart_model/chart_model.h"
 #include "ui/chart/pie_chart_series.h"
 #include "ui/chart/wage_chart.h"
 #include "ui/chart/wage_chart_refill.h"
@@ -211,7 +212,7 @@ constexpr ControlDesign FormDesign[] = {
         ResultHint, nullptr, Face::Form, Typing::Any},
     {Of<&TForm1::Edit13>,    "Edit13",    {168, 528, 121, 21}, "",
         ResultHint, nullptr, Face::BoldRed, Typing::Any},
-    {Of<&TForm1::Chart1>,    "Chart1",    {112, 175, 193, 159}, "Graf rozdělení mzdy",
+    {Of<&TForm1::Chart1>,    "Chart1",    {112, 175, 193, 159}, chart_model::ChartTitle.data(),
         nullptr, nullptr, Face::Form, Typing::Any},
     {Of<&TForm1::Edit14>,    "Edit14",    {192, 72, 88, 21},   "1117",
         nullptr, "Výše ůlevy na dítě", Face::Form, Typing::Any},

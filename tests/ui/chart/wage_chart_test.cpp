@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "ui/chart/pie_chart_series.h"
+#include "ui/chart/pie_qt_values.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         const pie_geometry::PieChartLayout layout = chart_.CurrentLayout();
         const pie_geometry::PieSliceLayout& slice = layout.Slices.at(index);
         const double radians = (slice.StartDegrees + slice.EndDegrees) / 2 * std::numbers::pi / 180;
-        const QRectF box(layout.PieBox);
+        const QRectF box(ui::ToQRect(layout.PieBox));
         return QPointF(box.center().x() + fraction * box.width() / 2 * std::cos(radians),
                        box.center().y() - fraction * box.height() / 2 * std::sin(radians))
             .toPoint();
@@ -55,7 +56,7 @@ TEST_F(WageChartTest, PaintsSlicesInTheirColorsUnderABlueTitle) {
     EXPECT_EQ(image.pixelColor(InsideSlice(0, 0.5)), QColor(0x44, 0x66, 0xA3));   // "Mzda"
     EXPECT_EQ(image.pixelColor(InsideSlice(2, 0.75)), QColor(0xF1, 0x4C, 0x14));  // "Zdrav."
 
-    const QRect titleBox = chart_.CurrentLayout().TitleBox;
+    const QRect titleBox = ui::ToQRect(chart_.CurrentLayout().TitleBox);
     int titleBlue = 0, blueElsewhere = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -1,6 +1,5 @@
 #include "ui/chart/pie_geometry/pie_chart_geometry.h"
 
-#include <QPointF>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,22 +13,22 @@ constexpr double OneRadianInDegrees = 180.0 / std::numbers::pi;
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // The outward direction at an angle, in screen coordinates (y grows downwards).
-QPointF Direction(double degrees) {
+Point Direction(double degrees) {
     return {std::cos(Radians(degrees)), -std::sin(Radians(degrees))};
 }
 
 struct Ellipse {
-    QPointF Centre;
+    Point Centre;
     double RadiusX, RadiusY;
 
-    QPointF RimPoint(double degrees) const {
-        const QPointF d = Direction(degrees);
-        return {Centre.x() + RadiusX * d.x(), Centre.y() + RadiusY * d.y()};
+    Point RimPoint(double degrees) const {
+        const Point d = Direction(degrees);
+        return {Centre.X + RadiusX * d.X, Centre.Y + RadiusY * d.Y};
     }
 };
 
-QPoint PixelOf(QPointF p) {
-    return {static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))};
+Pixel PixelOf(Point p) {
+    return {static_cast<int>(std::lround(p.X)), static_cast<int>(std::lround(p.Y))};
 }
 
 // The angles where the slices meet, in point order: slice i runs from boundary i to i + 1. The
@@ -48,31 +47,31 @@ std::vector<double> SliceBoundaries(std::span<const PiePointInput> points) {
     return boundaries;
 }
 
-QRect PieBox(QRect plotArea, std::span<const PiePointInput> points) {
-    QSize largestMark(0, 0);
+Rect PieBox(Rect plotArea, std::span<const PiePointInput> points) {
+    Size largestMark{0, 0};
     for (const PiePointInput& p : points)
-        largestMark = largestMark.expandedTo(MarkBoxSize(p.LabelSize));
-    const int roomX = CalloutLength + largestMark.width() + MarkShadowWidth;
-    const int roomY = CalloutLength + largestMark.height() + MarkShadowWidth;
-    QRect box = plotArea.adjusted(roomX, roomY, -roomX, -roomY);
-    if (box.width() <= 0 || box.height() <= 0) return QRect(plotArea.center(), QSize(0, 0));
+        largestMark = largestMark.ExpandedTo(MarkBoxSize(p.LabelSize));
+    const int roomX = CalloutLength + largestMark.Width + MarkShadowWidth;
+    const int roomY = CalloutLength + largestMark.Height + MarkShadowWidth;
+    Rect box = plotArea.Adjusted(roomX, roomY, -roomX, -roomY);
+    if (box.Width() <= 0 || box.Height() <= 0) return Rect(plotArea.Center(), Size{0, 0});
     // Even sides put the centre and the rim's ends on whole coordinates, so a rim point on an axis
     // never lies halfway between two pixels, where the slightest angle would change its pixel.
-    box.setWidth(box.width() - box.width() % 2);
-    box.setHeight(box.height() - box.height() % 2);
+    box.SetWidth(box.Width() - box.Width() % 2);
+    box.SetHeight(box.Height() - box.Height() % 2);
     return box;
 }
 
 // The box stands beyond the callout's end, touching it with the side or corner that faces the
 // pie, so it moves smoothly round the pie as the angle changes.
-QRect MarkBoxAt(QPointF calloutEnd, double degrees, QSize size) {
-    const QPointF d = Direction(degrees);
-    const double reach = std::max(std::abs(d.x()), std::abs(d.y()));
-    const QPointF boxCentre(calloutEnd.x() + size.width() / 2.0 * d.x() / reach,
-                            calloutEnd.y() + size.height() / 2.0 * d.y() / reach);
-    const QPoint topLeft(static_cast<int>(std::lround(boxCentre.x() - size.width() / 2.0)),
-                         static_cast<int>(std::lround(boxCentre.y() - size.height() / 2.0)));
-    return QRect(topLeft, size);
+Rect MarkBoxAt(Point calloutEnd, double degrees, Size size) {
+    const Point d = Direction(degrees);
+    const double reach = std::max(std::abs(d.X), std::abs(d.Y));
+    const Point boxCentre{calloutEnd.X + size.Width / 2.0 * d.X / reach,
+                          calloutEnd.Y + size.Height / 2.0 * d.Y / reach};
+    const Pixel topLeft{static_cast<int>(std::lround(boxCentre.X - size.Width / 2.0)),
+                        static_cast<int>(std::lround(boxCentre.Y - size.Height / 2.0))};
+    return Rect(topLeft, size);
 }
 
 // A later mark that overlaps an earlier one moves vertically by the overlap, the moves adding up.
@@ -80,47 +79,45 @@ void SeparateMarks(std::vector<PieSliceLayout>& slices) {
     for (std::size_t i = 0; i < slices.size(); ++i) {
         PieSliceLayout& mark = slices[i];
         for (std::size_t j = 0; j < i; ++j) {
-            const QRect& earlier = slices[j].MarkBox;
-            if (!mark.MarkBox.intersects(earlier)) continue;
-            const int overlap = mark.MarkBox.intersected(earlier).height();
-            const int shift = mark.MarkBox.top() < earlier.top() ? -overlap : overlap;
-            mark.MarkBox.translate(0, shift);
-            mark.Callout.setP2(mark.Callout.p2() + QPointF(0, shift));
+            const Rect& earlier = slices[j].MarkBox;
+            if (!mark.MarkBox.Intersects(earlier)) continue;
+            const int overlap = mark.MarkBox.Intersected(earlier).Height();
+            const int shift = mark.MarkBox.Top() < earlier.Top() ? -overlap : overlap;
+            mark.MarkBox.Translate(0, shift);
+            mark.Callout.P2 = mark.Callout.P2 + Point{0, static_cast<double>(shift)};
         }
     }
 }
 
 }  // namespace
 
-QSize MarkBoxSize(QSize labelSize) {
-    return labelSize + QSize(2 * (MarkPaddingX + 1), 2 * (MarkPaddingY + 1));
+Size MarkBoxSize(Size labelSize) {
+    return labelSize + Size{2 * (MarkPaddingX + 1), 2 * (MarkPaddingY + 1)};
 }
 
-PieChartLayout LayoutPieChart(QSize chartSize, QSize titleSize,
+PieChartLayout LayoutPieChart(Size chartSize, Size titleSize,
                               std::span<const PiePointInput> points) {
     PieChartLayout layout;
-    const QRect inner = QRect(QPoint(0, 0), chartSize)
-                            .adjusted(BevelWidth + ChartMargin, BevelWidth + ChartMargin,
-                                      -(BevelWidth + ChartMargin), -(BevelWidth + ChartMargin));
-    layout.TitleBox =
-        QRect(QPoint((chartSize.width() - titleSize.width()) / 2, inner.top()), titleSize);
-    QRect plotArea = inner;
-    plotArea.setTop(layout.TitleBox.bottom() + 1 + TitleGap);
+    const Rect inner = Rect(Pixel{0, 0}, chartSize)
+                           .Adjusted(BevelWidth + ChartMargin, BevelWidth + ChartMargin,
+                                     -(BevelWidth + ChartMargin), -(BevelWidth + ChartMargin));
+    layout.TitleBox = Rect(Pixel{(chartSize.Width - titleSize.Width) / 2, inner.Top()}, titleSize);
+    Rect plotArea = inner;
+    plotArea.SetTop(layout.TitleBox.Bottom() + 1 + TitleGap);
     layout.PieBox = PieBox(plotArea, points);
 
-    const Ellipse ellipse{QRectF(layout.PieBox).center(), layout.PieBox.width() / 2.0,
-                          layout.PieBox.height() / 2.0};
+    const Ellipse ellipse{layout.PieBox.ExactCenter(), layout.PieBox.Width() / 2.0,
+                          layout.PieBox.Height() / 2.0};
     const std::vector<double> boundaries = SliceBoundaries(points);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const double start = boundaries[i], end = boundaries[i + 1];
         const bool drawn = end - start > OneRadianInDegrees ||
                            PixelOf(ellipse.RimPoint(start)) != PixelOf(ellipse.RimPoint(end));
         const double middle = (start + end) / 2;
-        const QPointF rim = ellipse.RimPoint(middle);
-        const QLineF callout(rim, rim + CalloutLength * Direction(middle));
-        layout.Slices.push_back(
-            {start, end, drawn, callout,
-             MarkBoxAt(callout.p2(), middle, MarkBoxSize(points[i].LabelSize))});
+        const Point rim = ellipse.RimPoint(middle);
+        const Line callout{rim, rim + CalloutLength * Direction(middle)};
+        layout.Slices.push_back({start, end, drawn, callout,
+                                 MarkBoxAt(callout.P2, middle, MarkBoxSize(points[i].LabelSize))});
     }
     SeparateMarks(layout.Slices);
     return layout;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QLineF>
-#include <QRect>
-#include <QSize>
 #include <span>
 #include <vector>
+
+#include "ui/chart/pie_geometry/pie_values.h"
 
 // Where everything of the wage pie goes, worked out from the chart's size and the sizes of its
 // texts alone, so that the painting code only draws what this returns.
@@ -20,29 +19,29 @@ inline constexpr int MarkShadowWidth = 3;
 
 struct PiePointInput {
     double Value;
-    QSize LabelSize;  // the label's text extent in the mark font
+    Size LabelSize;  // the label's text extent in the mark font
 };
 
 struct PieSliceLayout {
     double StartDegrees;  // counter-clockwise from 3 o'clock
     double EndDegrees;
     bool WedgeDrawn;
-    QLineF Callout;  // from the rim outward to the mark
-    QRect MarkBox;   // border included, shadow excluded
+    Line Callout;  // from the rim outward to the mark
+    Rect MarkBox;  // border included, shadow excluded
 
     double SpanDegrees() const { return EndDegrees - StartDegrees; }
 };
 
 struct PieChartLayout {
-    QRect TitleBox;
-    QRect PieBox;  // bounding box of the pie's ellipse
+    Rect TitleBox;
+    Rect PieBox;  // bounding box of the pie's ellipse
     std::vector<PieSliceLayout> Slices;
 };
 
-PieChartLayout LayoutPieChart(QSize chartSize, QSize titleSize,
+PieChartLayout LayoutPieChart(Size chartSize, Size titleSize,
                               std::span<const PiePointInput> points);
 
 // The size of a mark's box around a label of the given text extent.
-QSize MarkBoxSize(QSize labelSize);
+Size MarkBoxSize(Size labelSize);
 
 }  // namespace pie_geometry

@@ -11,11 +11,14 @@ namespace {
 
 using pie_geometry::PieChartLayout;
 using pie_geometry::PiePointInput;
+using pie_geometry::Point;
+using pie_geometry::Rect;
+using pie_geometry::Size;
 
-const QSize ChartSize(193, 159);
-const QSize TitleSize(98, 13);
+const Size ChartSize{193, 159};
+const Size TitleSize{98, 13};
 // Text extents of "Mzda", "Soc.", "Zdrav." and "Daň" in an 11-pixel sans-serif face.
-const std::array<QSize, 4> LabelSizes{QSize(25, 13), QSize(22, 13), QSize(31, 13), QSize(20, 13)};
+const std::array<Size, 4> LabelSizes{Size{25, 13}, Size{22, 13}, Size{31, 13}, Size{20, 13}};
 
 PieChartLayout Layout(const std::array<double, 4>& values) {
     std::array<PiePointInput, 4> points;
@@ -23,12 +26,19 @@ PieChartLayout Layout(const std::array<double, 4>& values) {
     return pie_geometry::LayoutPieChart(ChartSize, TitleSize, points);
 }
 
-QPointF RimPoint(const QRect& pieBox, double degrees) {
-    const QRectF box(pieBox);
+Point RimPoint(const Rect& pieBox, double degrees) {
     const double radians = degrees * std::numbers::pi / 180;
-    return {box.center().x() + box.width() / 2 * std::cos(radians),
-            box.center().y() - box.height() / 2 * std::sin(radians)};
+    return {pieBox.ExactCenter().X + pieBox.Width() / 2.0 * std::cos(radians),
+            pieBox.ExactCenter().Y - pieBox.Height() / 2.0 * std::sin(radians)};
 }
+
+// Whether `p` lies in the area the box's pixels cover, grown by `margin` on every side.
+bool CoversPoint(const Rect& box, double margin, Point p) {
+    return p.X >= box.Left() - margin && p.X <= box.Right() + 1 + margin &&
+           p.Y >= box.Top() - margin && p.Y <= box.Bottom() + 1 + margin;
+}
+
+double Distance(Point a, Point b) { return std::hypot(b.X - a.X, b.Y - a.Y); }
 
 enum class MarkAt { Anywhere, ThreeOClock, NineOClock };
 
@@ -94,46 +104,48 @@ TEST_P(PieTable, CircleFrom3OClock) {
 TEST_P(PieTable, MarkBeyondCallout) {
     const LayoutCase& c = GetParam();
     const PieChartLayout layout = Layout(c.Values);
-    const QPointF centre = QRectF(layout.PieBox).center();
+    const Point centre = layout.PieBox.ExactCenter();
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const pie_geometry::PieSliceLayout& slice = layout.Slices[i];
         const double middle = (slice.StartDegrees + slice.EndDegrees) / 2;
-        const QPointF rim = RimPoint(layout.PieBox, middle);
-        EXPECT_NEAR(slice.Callout.x1(), rim.x(), 1e-9);
-        EXPECT_NEAR(slice.Callout.y1(), rim.y(), 1e-9);
+        const Point rim = RimPoint(layout.PieBox, middle);
+        EXPECT_NEAR(slice.Callout.P1.X, rim.X, 1e-9);
+        EXPECT_NEAR(slice.Callout.P1.Y, rim.Y, 1e-9);
         // Outward by 8 pixels; only a move of its mark can bend the line vertically.
-        EXPECT_NEAR(slice.Callout.dx(), 8 * std::cos(middle * std::numbers::pi / 180), 1e-9);
-        EXPECT_EQ(slice.MarkBox.size(), pie_geometry::MarkBoxSize(LabelSizes[i]));
+        EXPECT_NEAR(slice.Callout.Dx(), 8 * std::cos(middle * std::numbers::pi / 180), 1e-9);
+        EXPECT_EQ(slice.MarkBox.Extent(), pie_geometry::MarkBoxSize(LabelSizes[i]));
         // The box touches the callout's end and stands on the side away from the pie.
-        const QPointF end = slice.Callout.p2();
-        EXPECT_TRUE(QRectF(slice.MarkBox).adjusted(-1, -1, 1, 1).contains(end));
-        EXPECT_FALSE(QRectF(slice.MarkBox).adjusted(1, 1, -1, -1).contains(end));
-        EXPECT_GT(QLineF(centre, QRectF(slice.MarkBox).center()).length(),
-                  QLineF(centre, end).length());
+        const Point end = slice.Callout.P2;
+        EXPECT_TRUE(CoversPoint(slice.MarkBox, 1, end));
+        EXPECT_FALSE(CoversPoint(slice.MarkBox, -1, end));
+        EXPECT_GT(Distance(centre, slice.MarkBox.ExactCenter()), Distance(centre, end));
 
-        const QPointF threeOClock(layout.PieBox.x() + layout.PieBox.width(), centre.y());
-        const QPointF nineOClock(layout.PieBox.x(), centre.y());
+        const Point threeOClock{static_cast<double>(layout.PieBox.Left() + layout.PieBox.Width()),
+                                centre.Y};
+        const Point nineOClock{static_cast<double>(layout.PieBox.Left()), centre.Y};
         if (c.MarkPlaces[i] == Three) {
-            EXPECT_EQ(slice.Callout.p1(), threeOClock);
+            EXPECT_DOUBLE_EQ(slice.Callout.P1.X, threeOClock.X);
+            EXPECT_DOUBLE_EQ(slice.Callout.P1.Y, threeOClock.Y);
         }
         if (c.MarkPlaces[i] == Nine) {
-            EXPECT_EQ(slice.Callout.p1(), nineOClock);
+            EXPECT_DOUBLE_EQ(slice.Callout.P1.X, nineOClock.X);
+            EXPECT_DOUBLE_EQ(slice.Callout.P1.Y, nineOClock.Y);
         }
     }
 }
 
 TEST_P(PieTable, MarksFitApart) {
     const PieChartLayout layout = Layout(GetParam().Values);
-    const QRect chartRect(QPoint(0, 0), ChartSize);
+    const Rect chartRect(pie_geometry::Pixel{0, 0}, ChartSize);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const QRect& box = layout.Slices[i].MarkBox;
-        EXPECT_TRUE(chartRect.contains(
-            box.adjusted(0, 0, pie_geometry::MarkShadowWidth, pie_geometry::MarkShadowWidth)))
-            << box.x() << "," << box.y();
+        const Rect& box = layout.Slices[i].MarkBox;
+        EXPECT_TRUE(chartRect.Contains(
+            box.Adjusted(0, 0, pie_geometry::MarkShadowWidth, pie_geometry::MarkShadowWidth)))
+            << box.Left() << "," << box.Top();
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(box.intersects(layout.Slices[j].MarkBox)) << "with mark " << j;
+            EXPECT_FALSE(box.Intersects(layout.Slices[j].MarkBox)) << "with mark " << j;
     }
 }
 
@@ -142,35 +154,35 @@ INSTANTIATE_TEST_SUITE_P(Splits, PieTable, testing::ValuesIn(LayoutCases),
 
 TEST(PieLayout, PieIsAnEllipseBelowTheTitleWithRoomForTheMarks) {
     const PieChartLayout layout = Layout({13400, 451, 650, 0});
-    EXPECT_EQ(layout.TitleBox.size(), TitleSize);
-    const int middle = ChartSize.width() / 2;
-    EXPECT_LE(std::abs(layout.TitleBox.center().x() - middle), 1);
-    EXPECT_GT(layout.PieBox.top(), layout.TitleBox.bottom());
-    EXPECT_NE(layout.PieBox.width(), layout.PieBox.height());
-    const QSize widestMark = pie_geometry::MarkBoxSize(LabelSizes[2]);
-    EXPECT_GE(layout.PieBox.left(), pie_geometry::CalloutLength + widestMark.width());
-    EXPECT_LE(layout.PieBox.right(),
-              ChartSize.width() - 1 - pie_geometry::CalloutLength - widestMark.width());
+    EXPECT_EQ(layout.TitleBox.Extent(), TitleSize);
+    const int middle = ChartSize.Width / 2;
+    EXPECT_LE(std::abs(layout.TitleBox.Center().X - middle), 1);
+    EXPECT_GT(layout.PieBox.Top(), layout.TitleBox.Bottom());
+    EXPECT_NE(layout.PieBox.Width(), layout.PieBox.Height());
+    const Size widestMark = pie_geometry::MarkBoxSize(LabelSizes[2]);
+    EXPECT_GE(layout.PieBox.Left(), pie_geometry::CalloutLength + widestMark.Width);
+    EXPECT_LE(layout.PieBox.Right(),
+              ChartSize.Width - 1 - pie_geometry::CalloutLength - widestMark.Width);
 }
 
 TEST(PieLayout, CoincidingMarksStackDownwardsInPointOrder) {
     const PieChartLayout layout = Layout({0, 0, 0, 0});
-    const int height = layout.Slices[1].MarkBox.height();
+    const int height = layout.Slices[1].MarkBox.Height();
     for (std::size_t i = 2; i < 4; ++i) {
         SCOPED_TRACE(i);
         const pie_geometry::PieSliceLayout& above = layout.Slices[i - 1];
         const pie_geometry::PieSliceLayout& mark = layout.Slices[i];
-        EXPECT_EQ(mark.MarkBox.top(), above.MarkBox.bottom() + 1);
-        EXPECT_EQ(mark.Callout.y2() - above.Callout.y2(), height);  // the line's end moves too
-        EXPECT_EQ(mark.Callout.y1(), above.Callout.y1());
+        EXPECT_EQ(mark.MarkBox.Top(), above.MarkBox.Bottom() + 1);
+        EXPECT_EQ(mark.Callout.P2.Y - above.Callout.P2.Y, height);  // the line's end moves too
+        EXPECT_EQ(mark.Callout.P1.Y, above.Callout.P1.Y);
     }
 }
 
 TEST(PieLayout, TinyChartGivesAnEmptyPieBoxInsteadOfANegativeOne) {
-    const std::array<PiePointInput, 1> point{{{5, QSize(25, 13)}}};
-    const PieChartLayout layout = pie_geometry::LayoutPieChart(QSize(30, 30), TitleSize, point);
-    EXPECT_GE(layout.PieBox.width(), 0);
-    EXPECT_GE(layout.PieBox.height(), 0);
+    const std::array<PiePointInput, 1> point{{{5, Size{25, 13}}}};
+    const PieChartLayout layout = pie_geometry::LayoutPieChart(Size{30, 30}, TitleSize, point);
+    EXPECT_GE(layout.PieBox.Width(), 0);
+    EXPECT_GE(layout.PieBox.Height(), 0);
     ASSERT_EQ(layout.Slices.size(), 1u);
     EXPECT_EQ(layout.Slices[0].SpanDegrees(), 360.0);
 }
