@@ -68,7 +68,7 @@ std::vector<Figure> Figures() {
     for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
         figures.push_back(files(row.FileStem, "wage/wage_calculator.cpp"));
     }
-    figures.push_back(files(ui::ChartFigure.FileStem, "ui/chart/wage_chart_refill.cpp"));
+    figures.push_back(files(ui::ChartFigure.FileStem, "ui/chart/chart_model/chart_model.cpp"));
     return figures;
 }
 
