@@ -16,6 +16,8 @@ const server = await serveSite(site);
 const browser = await launchChromium();
 try {
     const readyTimes = [];
+    const yardstickTimes = [];
+    const warmTimes = [];
     let fetched = [];
     let perCalculation = 0;
     let perPress = 0;
@@ -52,6 +54,16 @@ try {
                 return (performance.now() - start) / count;
             }, CalculationsTimed);
         }
+        // Again from the browser's cache, as a returning visitor loads it.
+        await page.reload();
+        await page.waitForFunction(() =>
+            performance.getEntriesByName("cista-mzda:ready-to-calculate").length > 0);
+        warmTimes.push(await page.evaluate(() =>
+            performance.getEntriesByName("cista-mzda:ready-to-calculate")[0].startTime));
+        // The yardstick: the same browser loading a plain text file from the same server.
+        await page.goto(`${server.url}texts/uvod.txt`);
+        yardstickTimes.push(await page.evaluate(() =>
+            performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd));
         await context.close();
     }
 
@@ -69,6 +81,9 @@ try {
     console.log(`  ${fetched.join(" ")}`);
     console.log(`Navigation to the first calculation possible: ${median(readyTimes).toFixed(0)} ms ` +
         `(median of ${runs} cold loads; ${readyTimes.map((t) => t.toFixed(0)).join(", ")})`);
+    console.log(`  reloaded from the browser's cache: ${median(warmTimes).toFixed(0)} ms`);
+    console.log(`  yardstick, a plain text file from the same server loaded: ` +
+        `${median(yardstickTimes).toFixed(0)} ms`);
     console.log(`One calculation (the module: eleven figures and texts, the chart's layout): ` +
         `${(perCalculation * 1000).toFixed(0)} µs (mean of ${CalculationsTimed})`);
     console.log(`One press of "Výpočet" (the calculation, the fields and the chart redrawn): ` +
