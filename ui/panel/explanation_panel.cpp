@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+#include "ui/panel/panel_state/panel_state.h"
 #include "ui/panel/panel_text/panel_text.h"
 #include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/window/result_fields.h"
@@ -16,6 +17,26 @@ void LoadPanelFile(const QString& name) {
 
 namespace ui {
 
+panel_state::Boxes PanelBoxes() {
+    return {Form1->CheckBox1->isChecked(), Form1->CheckBox2->isChecked()};
+}
+
+void RunPanelSteps(const std::vector<panel_state::Step>& steps) {
+    for (const panel_state::Step& step : steps) {
+        switch (step.Do) {
+            case panel_state::Action::LoadFile:
+                LoadPanelFile(QString::fromStdString(step.File));
+                break;
+            case panel_state::Action::SetShowFragments:
+                Form1->CheckBox1->setChecked(step.Ticked);
+                break;
+            case panel_state::Action::SetWholeProgram:
+                Form1->CheckBox2->setChecked(step.Ticked);
+                break;
+        }
+    }
+}
+
 void ShowPanelText(QPlainTextEdit& panel, const std::u16string& text) {
     const QString shown = QString::fromStdU16String(text);
     // The document keeps each line break as a paragraph separator and everything else as given.
@@ -26,10 +47,7 @@ void ShowPanelText(QPlainTextEdit& panel, const std::u16string& text) {
 }
 
 void ShowFigureExplanation(std::string_view fileStem) {
-    const QString stem =
-        QString::fromLatin1(fileStem.data(), static_cast<qsizetype>(fileStem.size()));
-    LoadPanelFile(stem + QStringLiteral(".txt"));
-    if (Form1->CheckBox1->isChecked()) LoadPanelFile(stem + QStringLiteral("_P.txt"));
+    RunPanelSteps(panel_state::FigureClick(fileStem, PanelBoxes()));
 }
 
 }  // namespace ui
@@ -66,20 +84,18 @@ void TForm1::Edit12Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit1
 void TForm1::Edit13Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit13Click); }
 void TForm1::Chart1Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Chart1Click); }
 
-void TForm1::Button2Click(QObject* /*Sender*/) { LoadPanelFile(QStringLiteral("uvod.txt")); }
+void TForm1::Button2Click(QObject* /*Sender*/) {
+    ui::RunPanelSteps(panel_state::IntroductionClick());
+}
 
 // Runs after every change of "Zobrazit fragmenty programu". Unticking it goes back to the
 // introduction and leaves "Celý program" too; that box's own handler then finds it unticked.
 void TForm1::CheckBox1Click(QObject* /*Sender*/) {
-    if (Form1->CheckBox1->isChecked()) return;
-    LoadPanelFile(QStringLiteral("uvod.txt"));
-    Form1->CheckBox2->setChecked(false);
+    ui::RunPanelSteps(panel_state::ShowFragmentsChanged(ui::PanelBoxes()));
 }
 
 // Runs after every change of "Celý program". The whole program is a program fragment too, so
 // ticking it ticks "Zobrazit fragmenty programu", whose handler then finds it ticked.
 void TForm1::CheckBox2Click(QObject* /*Sender*/) {
-    if (!Form1->CheckBox2->isChecked()) return;
-    Form1->CheckBox1->setChecked(true);
-    LoadPanelFile(QStringLiteral("CP.txt"));
+    ui::RunPanelSteps(panel_state::WholeProgramChanged(ui::PanelBoxes()));
 }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "ui/panel/panel_state/panel_state.h"
 
 class QPlainTextEdit;
 
@@ -13,6 +16,13 @@ class QPlainTextEdit;
 void LoadPanelFile(const QString& name);
 
 namespace ui {
+
+// The ticks of "Zobrazit fragmenty programu" (CheckBox1) and "Celý program" (CheckBox2).
+panel_state::Boxes PanelBoxes();
+
+// Runs the panel's steps in order on Form1: a load through LoadPanelFile, a tick through the
+// box itself, which runs its own handler. A failed load ends the steps with its error.
+void RunPanelSteps(const std::vector<panel_state::Step>& steps);
 
 // Puts `text` (lines ending in CR LF) into `panel` in one step. A panel that already shows
 // exactly that text is left alone, so its cursor and scroll position stay.

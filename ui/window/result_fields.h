@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "ui/window/figure_table/figure_table.h"
 #include "ui/window/unit1.h"
 #include "wage/wage_calculator.h"
 
@@ -16,14 +17,14 @@ namespace ui {
 static_assert(wage::WageFigureCount == static_cast<int>(wage::WageFigure::StateLevy) + 1);
 
 // A colour as the design stores it, $00BBGGRR.
-constexpr QRgb DesignColor(unsigned bgr) {
+constexpr QRgb DesignColor(figure_table::DesignColor bgr) {
     return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                 static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 // One row per result field, in figure order: everything the window and the panel know of it.
 // Its place, size, font and tooltip are in the window's design (unit1.cpp) with the other
-// controls.
+// controls; what is not bound to a control comes from figure_table.
 struct ResultFieldRow {
     QLineEdit* TForm1::*Field;
     void (TForm1::*Click)(QObject* Sender);  // the click handler the design binds to the field
@@ -34,20 +35,26 @@ struct ResultFieldRow {
     QRgb Tint;                   // the background FormCreate gives the field
 };
 
+// The row of a field and its click handler for `figure`.
+constexpr ResultFieldRow MakeResultFieldRow(wage::WageFigure figure, QLineEdit* TForm1::*field,
+                                            void (TForm1::*click)(QObject* Sender)) {
+    const figure_table::FigureRow& facts = figure_table::RowOf(figure);
+    return {field, click, facts.FileStem, facts.AccessibleName.data(), DesignColor(facts.Tint)};
+}
+
 inline constexpr std::array<ResultFieldRow, wage::WageFigureCount> ResultFieldTable{{
     // clang-format off
-    // Field          Click handler         Stem   Accessible name                           Tint
-    {&TForm1::Edit3,  &TForm1::Edit3Click,  "SHM", "Super hrubá mzda",                       DesignColor(0xFFFFF0)},
-    {&TForm1::Edit4,  &TForm1::Edit4Click,  "ZD",  "Základ daně",                            DesignColor(0xFFFFF0)},
-    {&TForm1::Edit5,  &TForm1::Edit5Click,  "DBS", "Daň bez slev",                           DesignColor(0xFFFFF0)},
-    {&TForm1::Edit6,  &TForm1::Edit6Click,  "DSS", "Daň se slevami",                         DesignColor(0xFFFFF0)},
-    {&TForm1::Edit7,  &TForm1::Edit7Click,  "SP",  "Sociální pojištění – Zaměstnanec",       DesignColor(0xFFFFE6)},
-    {&TForm1::Edit8,  &TForm1::Edit8Click,  "ZP",  "Zdravotní pojištění – Zaměstnanec",      DesignColor(0xFFFFE6)},
-    {&TForm1::Edit9,  &TForm1::Edit9Click,  "CM",  "Čistá mzda – Zaměstnanec",               DesignColor(0xFFFFE6)},
-    {&TForm1::Edit10, &TForm1::Edit10Click, "SPZ", "Sociální pojištění – Zaměstnavatel",     DesignColor(0xFFEBE6)},
-    {&TForm1::Edit11, &TForm1::Edit11Click, "ZPZ", "Zdravotní pojištění – Zaměstnavatel",    DesignColor(0xFFEBE6)},
-    {&TForm1::Edit12, &TForm1::Edit12Click, "NZ",  "Náklady zaměstnavatele – Zaměstnavatel", DesignColor(0xFFEBE6)},
-    {&TForm1::Edit13, &TForm1::Edit13Click, "OS",  "Odvod státu",                            DesignColor(0xEBEBD7)},
+    MakeResultFieldRow(wage::WageFigure::SuperGrossWage,  &TForm1::Edit3,  &TForm1::Edit3Click),
+    MakeResultFieldRow(wage::WageFigure::TaxBase,         &TForm1::Edit4,  &TForm1::Edit4Click),
+    MakeResultFieldRow(wage::WageFigure::TaxBeforeRelief, &TForm1::Edit5,  &TForm1::Edit5Click),
+    MakeResultFieldRow(wage::WageFigure::TaxAfterRelief,  &TForm1::Edit6,  &TForm1::Edit6Click),
+    MakeResultFieldRow(wage::WageFigure::EmployeeSocial,  &TForm1::Edit7,  &TForm1::Edit7Click),
+    MakeResultFieldRow(wage::WageFigure::EmployeeHealth,  &TForm1::Edit8,  &TForm1::Edit8Click),
+    MakeResultFieldRow(wage::WageFigure::NetWage,         &TForm1::Edit9,  &TForm1::Edit9Click),
+    MakeResultFieldRow(wage::WageFigure::EmployerSocial,  &TForm1::Edit10, &TForm1::Edit10Click),
+    MakeResultFieldRow(wage::WageFigure::EmployerHealth,  &TForm1::Edit11, &TForm1::Edit11Click),
+    MakeResultFieldRow(wage::WageFigure::EmployerCost,    &TForm1::Edit12, &TForm1::Edit12Click),
+    MakeResultFieldRow(wage::WageFigure::StateLevy,       &TForm1::Edit13, &TForm1::Edit13Click),
     // clang-format on
 }};
 
@@ -60,10 +67,20 @@ static_assert(std::ranges::all_of(ResultFieldTable,
                                              row.AccessibleName;
                                   }),
               "every figure of the calculation needs its row in ResultFieldTable");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < ResultFieldTable.size(); ++i) {
+            if (ResultFieldTable[i].FileStem != figure_table::ResultFigures[i].FileStem) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "ResultFieldTable lists the fields in figure order");
 
 // Every result field's accessible description: the keys that click it (see ClickSource). Screen
 // readers read it after the field's tooltip.
-inline constexpr const char* ResultFieldKeyHint = "Enter nebo mezerník zobrazí vysvětlení.";
+inline constexpr const char* ResultFieldKeyHint = figure_table::ResultFieldKeyHint.data();
 
 // The chart's row beside them: its explanation covers the whole split.
 struct ChartRow {
@@ -72,7 +89,8 @@ struct ChartRow {
     std::string_view FileStem;
 };
 
-inline constexpr ChartRow ChartFigure{&TForm1::Chart1, &TForm1::Chart1Click, "GR"};
+inline constexpr ChartRow ChartFigure{&TForm1::Chart1, &TForm1::Chart1Click,
+                                      figure_table::ChartFileStem};
 
 using ResultFieldArray = std::array<QLineEdit*, wage::WageFigureCount>;
 

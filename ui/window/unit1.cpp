@@ -25,6 +25,7 @@
 #include "ui/credit/credit_line.h"
 #include "ui/panel/explanation_panel.h"
 #include "ui/panel/memo_edit.h"
+#include "ui/panel/panel_state/panel_state.h"
 #include "ui/window/field_events.h"
 #include "ui/window/handler_guard.h"
 #include "ui/window/regional_settings.h"
@@ -380,7 +381,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::FormCreate(QObject* /*Sender*/) {
     Form1->SetOuterSize(800, 600);
     Form1->setWindowTitle(QStringLiteral("Výpočet čisté mzdy"));
-    LoadPanelFile(QStringLiteral("uvod.txt"));
+    LoadPanelFile(QString::fromUtf8(panel_state::IntroductionFile));
 
     for (const ControlDesign& design : FormDesign) {
         if (design.Tooltip) ShowHint(design.Member.Get(*Form1), design.Tooltip);

@@ -3,8 +3,8 @@
 // The result figures as the window and the explanation panel know them, without any control:
 // one row per result field in figure order, and the chart's row beside them. Texts are UTF-8.
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -31,7 +31,7 @@ struct FigureRow {
 
 inline constexpr std::array<FigureRow, wage::WageFigureCount> ResultFigures{{
     // clang-format off
-    // Figure                       Stem   Accessible name                           Tint
+    // Figure                           Stem   Accessible name                           Tint
     {wage::WageFigure::SuperGrossWage,  "SHM", "Super hrubá mzda",                       0xFFFFF0},
     {wage::WageFigure::TaxBase,         "ZD",  "Základ daně",                            0xFFFFF0},
     {wage::WageFigure::TaxBeforeRelief, "DBS", "Daň bez slev",                           0xFFFFF0},
@@ -46,14 +46,20 @@ inline constexpr std::array<FigureRow, wage::WageFigureCount> ResultFigures{{
     // clang-format on
 }};
 
-// Row i is figure i, so a figure finds its row by its value. (std::all_of rather than the ranges
-// one, which the web build's standard library lacks.)
-static_assert(std::all_of(ResultFigures.begin(), ResultFigures.end(),
-                          [](const FigureRow& row) {
-                              return &row - ResultFigures.data() == static_cast<int>(row.Figure) &&
-                                     !row.FileStem.empty() && !row.AccessibleName.empty();
-                          }),
-              "every figure of the calculation needs its row, in figure order");
+// Row i is figure i, so a figure finds its row by its value. (A plain loop: not every standard
+// library that builds this has the range algorithms.)
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < ResultFigures.size(); ++i) {
+            const FigureRow& row = ResultFigures[i];
+            if (static_cast<std::size_t>(row.Figure) != i || row.FileStem.empty() ||
+                row.AccessibleName.empty()) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "every figure of the calculation needs its row, in figure order");
 
 constexpr const FigureRow& RowOf(wage::WageFigure figure) {
     return ResultFigures[static_cast<std::size_t>(figure)];
