@@ -5,18 +5,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/chart/chart_model/chart_model.h"
 #include "ui/chart/pie_geometry/pie_values.h"
 #include "ui/credit/credit_banner.h"
+#include "ui/panel/panel_state/panel_state.h"
 #include "ui/panel/panel_text/panel_text.h"
 #include "ui/window/figure_table/figure_table.h"
 #include "web/binding/calculate_command.h"
 #include "web/binding/chart_drawing.h"
 #include "web/binding/error_box.h"
-#include "web/binding/panel_steps.h"
 
 using emscripten::val;
 
@@ -133,31 +135,50 @@ std::u16string DecodePanelText(const std::string& bytes) {
     return panel_text::DecodePanelText(bytes);
 }
 
-val StepsObject(const web::PanelSteps& steps) {
+// An action's steps for the page to run in order: {load: file} or {check: box, ticked}.
+val StepsObject(const std::vector<panel_state::Step>& steps) {
     val list = val::array();
-    for (const web::PanelStep& step : steps) {
+    for (const panel_state::Step& step : steps) {
         val item = val::object();
-        if (step.Check == web::PanelBox::None) {
-            item.set("load", step.Load);
-        } else {
-            item.set("check", step.Check == web::PanelBox::Fragments ? "CheckBox1" : "CheckBox2");
-            item.set("ticked", step.Ticked);
+        switch (step.Do) {
+            case panel_state::Action::LoadFile:
+                item.set("load", step.File);
+                break;
+            case panel_state::Action::SetShowFragments:
+                item.set("check", std::string("CheckBox1"));
+                item.set("ticked", step.Ticked);
+                break;
+            case panel_state::Action::SetWholeProgram:
+                item.set("check", std::string("CheckBox2"));
+                item.set("ticked", step.Ticked);
+                break;
         }
         list.call<void>("push", item);
     }
     return list;
 }
 
-val IntroductionSteps() { return StepsObject(web::IntroductionSteps()); }
-val FigureSteps(const std::string& figure, bool fragments) {
-    return StepsObject(web::FigureSteps(figure, fragments));
+wage::WageFigure FigureNamed(const std::string& name) {
+    for (int i = 0; i < wage::WageFigureCount; ++i) {
+        const auto figure = static_cast<wage::WageFigure>(i);
+        if (wage::FigureName(figure) == name) return figure;
+    }
+    throw std::invalid_argument("no figure " + name);
 }
-val ChartSteps(bool fragments) { return StepsObject(web::ChartSteps(fragments)); }
+
+val IntroductionSteps() { return StepsObject(panel_state::IntroductionClick()); }
+val FigureSteps(const std::string& figure, bool fragments, bool wholeProgram) {
+    return StepsObject(
+        panel_state::ResultFieldClick(FigureNamed(figure), {fragments, wholeProgram}));
+}
+val ChartSteps(bool fragments, bool wholeProgram) {
+    return StepsObject(panel_state::ChartClick({fragments, wholeProgram}));
+}
 val FragmentsToggledSteps(bool fragments, bool wholeProgram) {
-    return StepsObject(web::FragmentsToggledSteps(fragments, wholeProgram));
+    return StepsObject(panel_state::ShowFragmentsChanged({fragments, wholeProgram}));
 }
 val WholeProgramToggledSteps(bool fragments, bool wholeProgram) {
-    return StepsObject(web::WholeProgramToggledSteps(fragments, wholeProgram));
+    return StepsObject(panel_state::WholeProgramChanged({fragments, wholeProgram}));
 }
 
 // Every result field's figure, accessible name and tint, and the keys that click it.

@@ -103,10 +103,8 @@ async function start() {
     // From here a press of "Výpočet" calculates; the benchmark times the page up to this mark.
     performance.mark("cista-mzda:ready-to-calculate");
 
-    const fragments = byId("CheckBox1");
-    const wholeProgram = byId("CheckBox2");
-    fragments.addEventListener("change", () => panel.fragmentsToggled(fragments, wholeProgram));
-    wholeProgram.addEventListener("change", () => panel.wholeProgramToggled(fragments, wholeProgram));
+    byId("CheckBox1").addEventListener("change", () => panel.fragmentsToggled());
+    byId("CheckBox2").addEventListener("change", () => panel.wholeProgramToggled());
     byId("Button2").addEventListener("click", () => panel.assignmentClicked());
 
     startCreditLine(calculator, byId("CreditLine"));

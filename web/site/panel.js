@@ -3,6 +3,12 @@
 import { showErrorBox } from "./error_box.js";
 
 export function createPanel(calculator, memo, announcement, reportError) {
+    // The two boxes, read when an action happens and set by its steps.
+    const fragments = document.getElementById("CheckBox1");
+    const wholeProgram = document.getElementById("CheckBox2");
+    const boxes = { CheckBox1: fragments, CheckBox2: wholeProgram };
+    const ticks = () => [fragments.checked, wholeProgram.checked];
+
     // The file's text, or null after its error box has been shown.
     async function fetchText(name) {
         const url = new URL(`texts/${name}`, document.baseURI).href;
@@ -34,7 +40,7 @@ export function createPanel(calculator, memo, announcement, reportError) {
 
     // The steps of one action, in order; a failed load ends the action.
     let running = Promise.resolve();
-    function run(steps, boxes = {}) {
+    function run(steps) {
         running = running.then(async () => {
             for (const step of steps) {
                 if (step.load !== undefined) {
@@ -50,15 +56,9 @@ export function createPanel(calculator, memo, announcement, reportError) {
     return {
         start: () => run(calculator.startupSteps()),
         assignmentClicked: () => run(calculator.assignmentSteps()),
-        figureClicked: (figure) =>
-            run(calculator.figureSteps(figure, document.getElementById("CheckBox1").checked)),
-        chartClicked: () =>
-            run(calculator.chartSteps(document.getElementById("CheckBox1").checked)),
-        fragmentsToggled: (fragments, wholeProgram) =>
-            run(calculator.fragmentsToggledSteps(fragments.checked, wholeProgram.checked),
-                { CheckBox1: fragments, CheckBox2: wholeProgram }),
-        wholeProgramToggled: (fragments, wholeProgram) =>
-            run(calculator.wholeProgramToggledSteps(fragments.checked, wholeProgram.checked),
-                { CheckBox1: fragments, CheckBox2: wholeProgram }),
+        figureClicked: (figure) => run(calculator.figureSteps(figure, ...ticks())),
+        chartClicked: () => run(calculator.chartSteps(...ticks())),
+        fragmentsToggled: () => run(calculator.fragmentsToggledSteps(...ticks())),
+        wholeProgramToggled: () => run(calculator.wholeProgramToggledSteps(...ticks())),
     };
 }
