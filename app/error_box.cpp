@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <utility>
+
+#include "app/error_text/error_text.h"
 
 namespace app {
 namespace {
@@ -25,15 +26,11 @@ ErrorReporter& CurrentReporter() {
 }  // namespace
 
 QString ErrorBoxText(const QString& message) {
-    if (message.isEmpty() || message.back().unicode() <= u'.') return message;
-    return message + u'.';
+    return QString::fromStdString(error_text::ErrorBoxText(message.toStdString()));
 }
 
 QString ProgramTitle(const QString& programFile) {
-    QString name = QFileInfo(programFile).fileName();
-    const qsizetype stop = name.indexOf(u'.');
-    if (stop >= 0) name.truncate(stop);
-    return name.left(1) + name.mid(1).toLower();
+    return QString::fromStdString(error_text::ProgramTitle(programFile.toStdString()));
 }
 
 ErrorReporter SetErrorReporter(ErrorReporter reporter) {
@@ -46,13 +43,7 @@ void ReportError(const QString& message) {
 }
 
 void HandleException(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
-    } catch (...) {
-        ReportError(QStringLiteral("Unknown error"));
-    }
+    ReportError(QString::fromStdString(error_text::ErrorMessage(error)));
 }
 
 }  // namespace app

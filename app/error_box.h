@@ -6,12 +6,8 @@
 
 namespace app {
 
-// The message box text: the error's message with a full stop appended, unless the message is
-// empty or already ends in a character whose code is at most that of the full stop.
+// The rules of error_text::ErrorBoxText and error_text::ProgramTitle on Qt's strings.
 QString ErrorBoxText(const QString& message);
-
-// The program's name as the box title: the program file's name without its folder, cut at the
-// first full stop, every character after the first in lower case.
 QString ProgramTitle(const QString& programFile);
 
 // Shows an error to the user. The default reporter opens a modal box with the error icon and
