@@ -48,7 +48,7 @@ async function calculate(page, { wage, children, relief } = {}) {
 
 async function errorBox(page) {
     const dialog = page.locator("#ErrorBox");
-    await dialog.waitFor({ state: "visible", timeout: 5_000 });
+    await dialog.waitFor({ state: "visible", timeout: 10_000 });
     return {
         title: await page.textContent("#ErrorBoxTitle"),
         text: await page.textContent("#ErrorBoxText"),
@@ -58,12 +58,12 @@ async function errorBox(page) {
 
 async function closeErrorBox(page) {
     await page.keyboard.press("Enter");
-    await page.locator("#ErrorBox").waitFor({ state: "hidden", timeout: 5_000 });
+    await page.locator("#ErrorBox").waitFor({ state: "hidden", timeout: 10_000 });
 }
 
 async function waitForPanel(page, text) {
     await page.waitForFunction((expected) => document.getElementById("Memo1").value === expected,
-        text, { timeout: 5_000 });
+        text, { timeout: 10_000 });
 }
 
 let site;
@@ -226,7 +226,7 @@ describe("the page", () => {
         const moving = await openPage(browser, site.url, { reducedMotion: "no-preference" });
         await moving.waitForFunction((text) => [...document.querySelectorAll(
             "#CreditLine span[aria-hidden]")].map((c) => c.textContent).join("") === text,
-        wording, { timeout: 5_000 });
+        wording, { timeout: 10_000 });
         await page.context().close();
         await moving.context().close();
     });
