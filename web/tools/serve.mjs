@@ -1,6 +1,7 @@
 // Serves one folder on 127.0.0.1 and nothing outside it: `node serve.mjs FOLDER [PORT]`. Port 0
 // (the default) takes a free one. Prints the address once it listens, then one line per request
-// when SERVE_LOG is set.
+// when SERVE_LOG is set. With SERVE_UNTIL_STDIN_CLOSES set it ends when its standard input
+// closes, so a test that dies cannot leave it behind.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
@@ -44,6 +45,11 @@ const server = createServer(async (request, response) => {
     });
     response.end(request.method === "HEAD" ? undefined : body);
 });
+
+if (process.env.SERVE_UNTIL_STDIN_CLOSES) {
+    process.stdin.on("end", () => process.exit(0));
+    process.stdin.resume();
+}
 
 server.listen(port, "127.0.0.1", () => {
     console.log(`http://127.0.0.1:${server.address().port}/`);

@@ -14,7 +14,8 @@ const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 // Serves the site on a free port; stop() ends the server by its process id.
 export async function serveSite(folder = siteDir) {
     const server = spawn(process.execPath, [join(webDir, "tools/serve.mjs"), folder, "0"], {
-        stdio: ["ignore", "pipe", "inherit"],
+        stdio: ["pipe", "pipe", "inherit"],
+        env: { ...process.env, SERVE_UNTIL_STDIN_CLOSES: "1" },
     });
     const timeout = AbortSignal.timeout(10_000);
     const [line] = await once(server.stdout, "data", { signal: timeout });
