@@ -4,7 +4,7 @@
 
 namespace ui {
 
-QColor InkOf(PassColor color, const QColor& windowText) {
+QColor InkOf(credit_banner::PassColor color, const QColor& windowText) {
     return color.Red ? QColor(*color.Red, 0, 0) : windowText;
 }
 

@@ -7,12 +7,12 @@
 #include <QRegion>
 #include <vector>
 
-#include "ui/credit/credit_banner.h"
+#include "ui/credit/credit_banner/credit_banner.h"
 
 namespace ui {
 
 // The colour a pass draws in, given the window's text colour.
-QColor InkOf(PassColor color, const QColor& windowText);
+QColor InkOf(credit_banner::PassColor color, const QColor& windowText);
 
 // One character of the credit line as it was drawn: its opaque cell, glyph and colours.
 struct CreditCell {

@@ -10,7 +10,8 @@
 
 namespace ui {
 
-CreditLine::CreditLine(QWidget* window) : QWidget(window), randomByte_(ClockSeededRandomByte{}) {
+CreditLine::CreditLine(QWidget* window)
+    : QWidget(window), randomByte_(credit_banner::ClockSeededRandomByte{}) {
     setObjectName(QStringLiteral("CreditLine"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -19,17 +20,19 @@ CreditLine::CreditLine(QWidget* window) : QWidget(window), randomByte_(ClockSeed
     window->installEventFilter(this);
 }
 
-void CreditLine::SetRandomByteSource(RandomByteSource source) { randomByte_ = std::move(source); }
+void CreditLine::SetRandomByteSource(credit_banner::RandomByteSource source) {
+    randomByte_ = std::move(source);
+}
 
-int CreditLine::DrawStep(const CreditLineText& text, int index, QSize outerSize) {
-    const CreditStep step =
-        NextCreditStep(text, index, passColor_, outerSize.width(), outerSize.height(), randomByte_);
+int CreditLine::DrawStep(const credit_banner::CreditLineText& text, int index, QSize outerSize) {
+    const credit_banner::CreditStep step = credit_banner::NextCreditStep(
+        text, index, passColor_, outerSize.width(), outerSize.height(), randomByte_);
     passColor_ = step.Color;
     Draw(step);
     return step.Index;
 }
 
-void CreditLine::Draw(const CreditStep& step) {
+void CreditLine::Draw(const credit_banner::CreditStep& step) {
     if (!isVisible() || window()->isMinimized()) return;
 
     QFont font = parentWidget()->font();

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/credit/credit_banner.h"
+#include "ui/credit/credit_banner/credit_banner.h"
 #include "ui/credit/credit_cells.h"
 
 class QWindow;
@@ -24,25 +24,25 @@ public:
     // the window's background colour, in "Courier New" at the size and style of the window's
     // font, and updates only its cell. A character that cannot be seen (window hidden or
     // minimised) is not kept; the position still moves on.
-    int DrawStep(const CreditLineText& text, int index, QSize outerSize);
+    int DrawStep(const credit_banner::CreditLineText& text, int index, QSize outerSize);
 
-    PassColor CurrentPassColor() const { return passColor_; }
+    credit_banner::PassColor CurrentPassColor() const { return passColor_; }
     const CreditCells& Cells() const { return cells_; }
     // Lets tests choose the shades of red.
-    void SetRandomByteSource(RandomByteSource source);
+    void SetRandomByteSource(credit_banner::RandomByteSource source);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Draw(const CreditStep& step);
+    void Draw(const credit_banner::CreditStep& step);
     // The window came back on screen without the drawings: the line is gone until the ticks
     // type it again.
     void Wipe();
 
-    PassColor passColor_;
-    RandomByteSource randomByte_;
+    credit_banner::PassColor passColor_;
+    credit_banner::RandomByteSource randomByte_;
     CreditCells cells_;
     QWindow* watchedWindow_ = nullptr;
 };

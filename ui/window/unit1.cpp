@@ -21,7 +21,7 @@
 #include "ui/chart/pie_chart_series.h"
 #include "ui/chart/wage_chart.h"
 #include "ui/chart/wage_chart_refill.h"
-#include "ui/credit/credit_banner.h"
+#include "ui/credit/credit_banner/credit_banner.h"
 #include "ui/credit/credit_line.h"
 #include "ui/panel/explanation_panel.h"
 #include "ui/panel/memo_edit.h"
@@ -44,7 +44,7 @@ wage::WageBreakdown Breakdown{};
 char16_t currentDecimalSeparator = u'.';
 
 // The credit line's text, written afresh at every step.
-ui::CreditLineText CreditText{};
+credit_banner::CreditLineText CreditText{};
 
 // The frame the layout was designed for: 800 x 600 outside around a 792 x 566 client area.
 constexpr QSize DesignFrame(8, 34);
@@ -321,7 +321,7 @@ void TForm1::CreateControls() {
     creditLine_ = new ui::CreditLine(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(ui::CreditTickIntervalMs);
+    Timer1->setInterval(credit_banner::CreditTickIntervalMs);
     Timer1->start();
 }
 
@@ -422,6 +422,6 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
 void TForm1::Timer1Timer(QObject* /*Sender*/) { Form1->DrawCreditStep(); }
 
 void TForm1::DrawCreditStep() {
-    CreditText = ui::CreditWordingText;
+    CreditText = credit_banner::CreditWordingText;
     CreditIndex = Form1->creditLine_->DrawStep(CreditText, CreditIndex, Form1->OuterSize());
 }

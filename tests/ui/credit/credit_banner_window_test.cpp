@@ -5,14 +5,14 @@
 #include <array>
 
 #include "app/error_box.h"
-#include "ui/credit/credit_banner.h"
+#include "ui/credit/credit_banner/credit_banner.h"
 #include "ui/credit/credit_line.h"
 #include "ui/window/window_fixture.h"
 
 namespace {
 
-using ui::CreditLength;
-using ui::CreditWordingText;
+using credit_banner::CreditLength;
+using credit_banner::CreditWordingText;
 
 class CreditBannerWindowTest : public WindowTest {
 protected:
@@ -129,7 +129,7 @@ TEST_F(CreditBannerWindowTest, UnseenTicksKeepNoCharacterButMoveTheLineOn) {
         Tick(3);
 
         EXPECT_EQ(CreditIndex, 3);
-        EXPECT_EQ(line_->CurrentPassColor(), ui::PassColor{77});
+        EXPECT_EQ(line_->CurrentPassColor(), credit_banner::PassColor{77});
         for (const ui::CreditCell& cell : line_->Cells().Cells()) EXPECT_NE(cell.Ink, unseenShade);
     }
 }

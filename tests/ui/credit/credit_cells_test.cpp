@@ -6,6 +6,16 @@
 
 namespace {
 
+using credit_banner::PassColor;
+
+TEST(CreditInk, ShadesRunFromBlackToPureRed) {
+    const QColor windowText(10, 20, 30);
+    EXPECT_EQ(ui::InkOf(PassColor{}, windowText), windowText);
+    EXPECT_EQ(ui::InkOf(PassColor{0}, windowText), QColor(0, 0, 0));
+    EXPECT_EQ(ui::InkOf(PassColor{255}, windowText), QColor(255, 0, 0));
+    EXPECT_EQ(ui::InkOf(PassColor{128}, windowText), QColor(128, 0, 0));
+}
+
 ui::CreditCell CellAt(int x, char16_t character, QColor ink = Qt::black) {
     return ui::CreditCell{.Rect = QRect(x, 552, 7, 14),
                           .Character = QChar(character),

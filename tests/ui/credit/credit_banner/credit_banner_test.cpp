@@ -1,19 +1,16 @@
-#include "ui/credit/credit_banner.h"
+#include "ui/credit/credit_banner/credit_banner.h"
 
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <ostream>
 #include <string>
 
-#include "ui/credit/credit_cells.h"
-
 namespace {
 
-using ui::CreditLength;
-using ui::CreditWordingText;
-using ui::NextCreditStep;
-using ui::PassColor;
+using credit_banner::CreditLength;
+using credit_banner::CreditWordingText;
+using credit_banner::NextCreditStep;
+using credit_banner::PassColor;
 
 const PassColor WindowText{};
 
@@ -50,12 +47,12 @@ class CreditStep : public testing::TestWithParam<StepCase> {};
 TEST_P(CreditStep, ColorAndPlace) {
     const StepCase& c = GetParam();
     int randomCalls = 0;
-    const ui::RandomByteSource random = [&] {
+    const credit_banner::RandomByteSource random = [&] {
         ++randomCalls;
         return c.Random < 0 ? UnexpectedRandom() : c.Random;
     };
 
-    const ui::CreditStep step =
+    const credit_banner::CreditStep step =
         NextCreditStep(CreditWordingText, c.Index, c.Color, c.Width, c.Height, random);
 
     EXPECT_EQ(step.Index, c.ExpectedIndex);
@@ -91,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CreditStep, IndexStaysWithinTheLineAndTypesEveryCharacterInTurn) {
     int index = 0;
     PassColor color;
-    const ui::RandomByteSource random = [] { return 128; };
+    const credit_banner::RandomByteSource random = [] { return 128; };
     for (int tick = 1; tick <= 3 * CreditLength + 5; ++tick) {
-        const ui::CreditStep step =
+        const credit_banner::CreditStep step =
             NextCreditStep(CreditWordingText, index, color, 800, 600, random);
         ASSERT_GE(step.Index, 1);
         ASSERT_LE(step.Index, CreditLength);
@@ -104,16 +101,8 @@ TEST(CreditStep, IndexStaysWithinTheLineAndTypesEveryCharacterInTurn) {
     }
 }
 
-TEST(CreditInk, ShadesRunFromBlackToPureRed) {
-    const QColor windowText(10, 20, 30);
-    EXPECT_EQ(ui::InkOf(PassColor{}, windowText), windowText);
-    EXPECT_EQ(ui::InkOf(PassColor{0}, windowText), QColor(0, 0, 0));
-    EXPECT_EQ(ui::InkOf(PassColor{255}, windowText), QColor(255, 0, 0));
-    EXPECT_EQ(ui::InkOf(PassColor{128}, windowText), QColor(128, 0, 0));
-}
-
 TEST(ClockSeededRandomByte, StaysWithinZeroTo255) {
-    ui::ClockSeededRandomByte random;
+    credit_banner::ClockSeededRandomByte random;
     for (int i = 0; i < 1000; ++i) {
         const int value = random();
         ASSERT_GE(value, 0);

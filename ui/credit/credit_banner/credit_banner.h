@@ -12,7 +12,7 @@
 #include <random>
 #include <string_view>
 
-namespace ui {
+namespace credit_banner {
 
 inline constexpr int CreditLength = 20;
 inline constexpr int CreditTickIntervalMs = 100;
@@ -68,4 +68,4 @@ struct CreditStep {
 CreditStep NextCreditStep(const CreditLineText& text, int index, PassColor color, int frameWidth,
                           int frameHeight, const RandomByteSource& randomByte);
 
-}  // namespace ui
+}  // namespace credit_banner

@@ -1,8 +1,8 @@
-#include "ui/credit/credit_banner.h"
+#include "ui/credit/credit_banner/credit_banner.h"
 
 #include <chrono>
 
-namespace ui {
+namespace credit_banner {
 
 namespace {
 
@@ -35,4 +35,4 @@ CreditStep NextCreditStep(const CreditLineText& text, int index, PassColor color
     };
 }
 
-}  // namespace ui
+}  // namespace credit_banner
