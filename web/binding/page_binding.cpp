@@ -12,7 +12,7 @@
 
 #include "ui/chart/chart_model/chart_model.h"
 #include "ui/chart/pie_geometry/pie_values.h"
-#include "ui/credit/credit_banner.h"
+#include "ui/credit/credit_banner/credit_banner.h"
 #include "ui/panel/panel_state/panel_state.h"
 #include "ui/panel/panel_text/panel_text.h"
 #include "ui/window/figure_table/figure_table.h"
@@ -197,16 +197,17 @@ val FigureRows() {
 std::string ResultFieldKeyHint() { return std::string(figure_table::ResultFieldKeyHint); }
 std::string ChartTitle() { return std::string(chart_model::ChartTitle); }
 
-std::u16string CreditWording() { return std::u16string(ui::CreditWording); }
-int CreditTickIntervalMs() { return ui::CreditTickIntervalMs; }
+std::u16string CreditWording() { return std::u16string(credit_banner::CreditWording); }
+int CreditTickIntervalMs() { return credit_banner::CreditTickIntervalMs; }
 
 // The credit line's position and pass colour, stepped once per tick of the page's timer.
 class CreditTicker {
 public:
     val Tick() {
         // The page lays the line out itself; the window's outer size only places characters.
-        const ui::CreditStep step = ui::NextCreditStep(
-            ui::CreditWordingText, index_, color_, DesignWidth, DesignHeight, std::ref(random_));
+        const credit_banner::CreditStep step =
+            credit_banner::NextCreditStep(credit_banner::CreditWordingText, index_, color_,
+                                          DesignWidth, DesignHeight, std::ref(random_));
         index_ = step.Index;
         color_ = step.Color;
         val result = val::object();
@@ -222,8 +223,8 @@ private:
     static constexpr int DesignWidth = 800;
     static constexpr int DesignHeight = 600;
     int index_ = 0;
-    ui::PassColor color_{};
-    ui::ClockSeededRandomByte random_;
+    credit_banner::PassColor color_{};
+    credit_banner::ClockSeededRandomByte random_;
 };
 
 }  // namespace
