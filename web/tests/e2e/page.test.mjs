@@ -231,6 +231,20 @@ describe("the page", () => {
         await moving.context().close();
     });
 
+    test("reaches every control from the keyboard", async () => {
+        const page = await openPage(browser, site.url);
+        const controls = ["Edit1", "Edit2", "Edit14", "CheckBox3", "Button1", "Edit3", "Edit4",
+            "Edit5", "Edit6", "Chart1Button", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11",
+            "Edit12", "Edit13", "CheckBox1", "CheckBox2", "Button2", "Memo1"];
+        const visited = [];
+        for (let i = 0; i < controls.length; ++i) {
+            await page.keyboard.press("Tab");
+            visited.push(await page.evaluate(() => document.activeElement.id));
+        }
+        assert.deepEqual(visited, controls);
+        await page.context().close();
+    });
+
     test("fits a 360 pixel phone in one column without sideways scrolling", async () => {
         const page = await openPage(browser, site.url, { viewport: { width: 360, height: 740 } });
         await calculate(page);
