@@ -67,16 +67,13 @@ static_assert(std::ranges::all_of(ResultFieldTable,
                                              row.AccessibleName;
                                   }),
               "every figure of the calculation needs its row in ResultFieldTable");
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < ResultFieldTable.size(); ++i) {
-            if (ResultFieldTable[i].FileStem != figure_table::ResultFigures[i].FileStem) {
-                return false;
-            }
-        }
-        return true;
-    }(),
-    "ResultFieldTable lists the fields in figure order");
+constexpr bool ResultFieldsInFigureOrder() {
+    for (std::size_t i = 0; i < ResultFieldTable.size(); ++i) {
+        if (ResultFieldTable[i].FileStem != figure_table::ResultFigures[i].FileStem) return false;
+    }
+    return true;
+}
+static_assert(ResultFieldsInFigureOrder(), "ResultFieldTable lists the fields in figure order");
 
 // Every result field's accessible description: the keys that click it (see ClickSource). Screen
 // readers read it after the field's tooltip.

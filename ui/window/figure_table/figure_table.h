@@ -48,18 +48,18 @@ inline constexpr std::array<FigureRow, wage::WageFigureCount> ResultFigures{{
 
 // Row i is figure i, so a figure finds its row by its value. (A plain loop: not every standard
 // library that builds this has the range algorithms.)
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < ResultFigures.size(); ++i) {
-            const FigureRow& row = ResultFigures[i];
-            if (static_cast<std::size_t>(row.Figure) != i || row.FileStem.empty() ||
-                row.AccessibleName.empty()) {
-                return false;
-            }
+constexpr bool EveryFigureHasItsRowInOrder() {
+    for (std::size_t i = 0; i < ResultFigures.size(); ++i) {
+        const FigureRow& row = ResultFigures[i];
+        if (static_cast<std::size_t>(row.Figure) != i || row.FileStem.empty() ||
+            row.AccessibleName.empty()) {
+            return false;
         }
-        return true;
-    }(),
-    "every figure of the calculation needs its row, in figure order");
+    }
+    return true;
+}
+static_assert(EveryFigureHasItsRowInOrder(),
+              "every figure of the calculation needs its row, in figure order");
 
 constexpr const FigureRow& RowOf(wage::WageFigure figure) {
     return ResultFigures[static_cast<std::size_t>(figure)];
