@@ -126,3 +126,43 @@ windows: deps-windows
 test-windows: windows
 	@./tests/windows/run-tests $(WINDOWS_DIR) $$(./scripts/build-qt-windows)
 	@/usr/bin/python3 -B tests/windows/installer_check.py $(WINDOWS_SETUP)
+
+# The calculator as a web page (web/): the C++ compiled to WebAssembly with Debian's Emscripten,
+# the static site in build-web/site/ and cista-mzda-<version>-web.zip beside it. Emscripten's
+# own tools find Debian's node modules through NODE_PATH. See docs/web.md.
+.PHONY: deps-web web serve-web test-web bench-web web-screenshots web-npm
+WEB_DIR ?= build-web
+WEB_CMAKE_FLAGS ?= -G Ninja
+WEB_PORT ?= 8024
+WEB_ZIP = cista-mzda-$(VERSION)-web.zip
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+
+deps-web:
+	@./scripts/install-deps web
+
+web: deps-web
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S web -B $(WEB_DIR) $(WEB_CMAKE_FLAGS) >/dev/null
+	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j$(JOBS) --target site
+	@rm -f $(WEB_DIR)/$(WEB_ZIP)
+	@cd $(WEB_DIR)/site && zip -qrX ../$(WEB_ZIP) .
+	@echo "The page is in $(WEB_DIR)/site/, packed in $(WEB_DIR)/$(WEB_ZIP)"
+
+serve-web: web
+	@echo "Serving $(WEB_DIR)/site/ until Ctrl+C:"
+	@node web/tools/serve.mjs $(WEB_DIR)/site $(WEB_PORT)
+
+# Playwright and axe-core at the versions web/package-lock.json pins.
+web-npm:
+	@cd web && npm ci --no-audit --no-fund --loglevel=error
+
+# The C++ suites under node (one process per program), then the page in headless chromium.
+test-web: web web-npm
+	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j$(JOBS)
+	@cd $(WEB_DIR) && ctest --output-on-failure
+	@node --test --test-concurrency=1 web/tests/e2e/
+
+bench-web: web web-npm
+	@node web/bench/page_bench.mjs $(WEB_DIR)/site
+
+web-screenshots: web web-npm
+	@node web/tools/screenshots.mjs $(WEB_DIR)/site docs
