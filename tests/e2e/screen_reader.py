@@ -13,9 +13,11 @@ from session import TIME_SCALE, wait_until
 # look for every process of the user named "orca", also on other desktops; this one is ended by
 # its own process id, and is not named "orca".
 LAUNCHER = """
-import runpy, sys
+import sys
 sys.argv[0] = "/usr/bin/orca"
-orca = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+orca = {"__name__": "orca_launcher", "__file__": sys.argv[0]}
+with open(sys.argv[0]) as script:
+    exec(compile(script.read(), sys.argv[0], "exec"), orca)
 orca["open"] = lambda path, mode="r": open(path, mode, buffering=1)
 orca["otherOrcas"] = lambda: []
 orca["setProcessName"] = lambda name: None

@@ -129,8 +129,9 @@ class ScreenReaderTest(SessionCase):
                 # Orca names the field by its label, which gives the field's own name.
                 self.assertTrue(any(s.startswith(name + " ") for s in heard[name]),
                                 f"{name!r} not named: Orca said {heard[name]}")
-        # The eleven result fields sound different: what Orca says first of each.
-        introductions = [heard[name][0] for name in RESULT_FIELDS]
+        # The eleven result fields sound different: how Orca introduces each.
+        introductions = [next((s for s in heard[name] if s.endswith(" text.")), None)
+                         for name in RESULT_FIELDS]
         self.assertEqual(len(set(introductions)), 11, introductions)
 
     def test_b_enter_and_space_on_a_field_speak_its_explanation(self):
@@ -146,7 +147,7 @@ class ScreenReaderTest(SessionCase):
         for name, stem in (("Odvod státu", "OS"), (CHART, "GR")):
             with self.subTest(control=name):
                 self.focus(self.app.field(INPUTS[0]))
-                control = self.control(name)
+                control = self.control(CHART) if name == CHART else self.app.field(name)
                 action = control.queryAction()
                 names = [action.getName(i) for i in range(action.nActions)]
                 mark = self.orca.mark()
@@ -161,16 +162,19 @@ class ScreenReaderTest(SessionCase):
         self.app.wait_for_text(wage, "")
         try:
             mark = self.press("space", self.app.button(CALCULATE))
-            box, title, labels = self.app.wait_for_error_box()
+            _, title, labels = self.app.wait_for_error_box()
             self.assertIn(EMPTY_WAGE_MESSAGE, labels)
+            # The box's kind and title, its message, and its button.
             said = self.orca.wait_to_say(
-                mark, lambda said: any(EMPTY_WAGE_MESSAGE in s for s in said),
+                mark, lambda said: any(title in s for s in said)
+                and EMPTY_WAGE_MESSAGE in said and any(s.startswith("OK ") for s in said),
                 "Orca to read the error box", SPEECH_TIMEOUT)
-            self.assertTrue(any(title in s for s in said), said)
-            self.assertTrue(any(s.startswith("OK") for s in said), said)
-            self.app.key("Return")
-            wait_until(lambda: not self.app.dialogs(), 5, "the error box to close")
+            self.assertLess(next(i for i, s in enumerate(said) if title in s),
+                            said.index(EMPTY_WAGE_MESSAGE))
         finally:
+            if self.app.dialogs():
+                self.app.key("Return")
+                wait_until(lambda: not self.app.dialogs(), 5, "the error box to close")
             self.app.replace_text(wage, DEFAULT_INPUTS[INPUTS[0]])
 
 

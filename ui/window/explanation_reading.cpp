@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QTimer>
 
 namespace ui {
 
@@ -30,14 +29,17 @@ ExplanationReading::ExplanationReading(QPlainTextEdit* panel) : QObject(panel), 
     panel->installEventFilter(this);
 }
 
-void ExplanationReading::Opened(QWidget* from) {
+void ExplanationReading::Enter(QWidget* from) {
+    // A message box keeps the focus where the user left it.
+    if (QApplication::activeModalWidget() != nullptr) return;
     if (from != nullptr && from != panel_) returnTo_ = from;
-    QTimer::singleShot(0, this, [this] {
-        // A message box opened meanwhile keeps the focus where the user left it.
-        if (QApplication::activeModalWidget() != nullptr) return;
-        panel_->moveCursor(QTextCursor::Start);
-        panel_->setFocus(Qt::OtherFocusReason);
-    });
+    keyHeld_ = true;
+    panel_->setFocus(Qt::OtherFocusReason);
+    panel_->moveCursor(QTextCursor::Start);
+}
+
+void ExplanationReading::GoBack() {
+    if (returnTo_ && panel_->hasFocus()) returnTo_->setFocus(Qt::OtherFocusReason);
 }
 
 bool ExplanationReading::eventFilter(QObject* watched, QEvent* event) {
@@ -48,8 +50,13 @@ bool ExplanationReading::eventFilter(QObject* watched, QEvent* event) {
             reason != Qt::PopupFocusReason) {
             returnTo_ = nullptr;
         }
-    } else if (event->type() == QEvent::KeyPress && returnTo_ && returnTo_->isVisible() &&
-               returnTo_->isEnabled()) {
+    } else if (event->type() == QEvent::KeyRelease || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (keyHeld_ && key->isAutoRepeat()) return true;
+        keyHeld_ = false;
+    }
+    if (event->type() == QEvent::KeyPress && returnTo_ && returnTo_->isVisible() &&
+        returnTo_->isEnabled()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {

@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -346,25 +345,28 @@ void TForm1::ConnectHandlers() {
     handle(Timer1, &QTimer::timeout, [this] { Timer1Timer(Timer1); });
 
     // A click on a result field or the chart runs the handler the figure table binds to it. One
-    // made without the mouse then takes the user to the explanation, unless the handler failed.
+    // made without the mouse takes the user to the explanation, and back if it cannot be shown.
     auto* reading = new ui::ExplanationReading(Memo1);
+    const auto explain = [reading](bool byMouse, QWidget* from, const std::function<void()>& show) {
+        if (byMouse) return show();
+        reading->Enter(from);
+        try {
+            show();
+        } catch (...) {
+            reading->GoBack();
+            throw;
+        }
+    };
     for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
         QLineEdit* field = this->*row.Field;
         auto* source = new ui::ClickSource(field);
-        handle(source, &ui::ClickSource::Clicked, [this, field, source, reading, click = row.Click] {
-            (this->*click)(field);
-            if (!source->ByMouse()) reading->Opened(field);
+        handle(source, &ui::ClickSource::Clicked, [this, field, source, explain, click = row.Click] {
+            explain(source->ByMouse(), field, [this, field, click] { (this->*click)(field); });
         });
     }
-    // The chart's "Press" reaches its handler through Clicked, before this connection's turn.
-    auto chartShown = std::make_shared<bool>(false);
-    handle(Chart1, &ui::WageChart::Clicked, [this, chartShown] {
-        *chartShown = false;
-        (this->*ui::ChartFigure.Click)(Chart1);
-        *chartShown = true;
-    });
-    connect(ui::PressAction::Of(Chart1), &ui::PressAction::Pressed, reading, [reading, chartShown] {
-        if (*chartShown) reading->Opened(QApplication::focusWidget());
+    handle(Chart1, &ui::WageChart::Clicked, [this, explain] {
+        explain(Chart1->ClickedByMouse(), QApplication::focusWidget(),
+                [this] { (this->*ui::ChartFigure.Click)(Chart1); });
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,13 +35,23 @@ protected:
     void WaitForPanelFocus() const { QTRY_COMPARE(Focused(), static_cast<QWidget*>(form_->Memo1)); }
 };
 
-TEST_F(ExplanationReadingTest, EnterTakesTheFocusToTheFirstLineAfterItsEvent) {
+// The focus moves before the text changes: a screen reader that hears of the change first
+// would not announce the move.
+TEST_F(ExplanationReadingTest, EnterTakesTheFocusToTheFirstLineBeforeTheTextChanges) {
     form_->Memo1->moveCursor(QTextCursor::End);
+    QWidget* focusAtChange = nullptr;
+    QObject::connect(form_->Memo1, &QPlainTextEdit::textChanged, form_->Memo1,
+            [&focusAtChange] { focusAtChange = QApplication::focusWidget(); });
     QTest::keyClick(form_->Edit4, Qt::Key_Return);
     EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("Základ daně\n\nVysvětlení"));
-    // Not in the same event as the text: a screen reader would not announce that move.
-    EXPECT_EQ(Focused(), form_->Edit4);
-    WaitForPanelFocus();
+    EXPECT_EQ(focusAtChange, form_->Memo1);
+    EXPECT_EQ(Focused(), form_->Memo1);
+    EXPECT_EQ(form_->Memo1->textCursor().position(), 0);
+    // The same text again is not loaded anew; the caret still goes to its start.
+    form_->Memo1->moveCursor(QTextCursor::End);
+    form_->Edit4->setFocus();
+    QTest::keyClick(form_->Edit4, Qt::Key_Return);
+    EXPECT_EQ(Focused(), form_->Memo1);
     EXPECT_EQ(form_->Memo1->textCursor().position(), 0);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form_->Memo1)->text(QAccessible::Description),
               QString::fromUtf8(ui::PanelKeyHint));
@@ -84,9 +95,16 @@ TEST_F(ExplanationReadingTest, AMouseClickLeavesTheFocusOnTheField) {
 TEST_F(ExplanationReadingTest, AFailedExplanationLeavesTheFocusOnTheField) {
     form_->Edit5->setFocus();
     QTest::keyClick(form_->Edit5, Qt::Key_Return);  // DBS.txt is missing
-    QTest::qWait(50);
     EXPECT_EQ(TakeErrors().size(), 1U);
     EXPECT_EQ(Focused(), form_->Edit5);
+}
+
+// Held down, the key that opened the explanation types nothing into it.
+TEST_F(ExplanationReadingTest, TheHeldKeyTypesNothing) {
+    QTest::keyClick(form_->Edit4, Qt::Key_Space);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(form_->Memo1, &repeat);
+    EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("Základ daně\n\nVysvětlení"));
 }
 
 TEST_F(ExplanationReadingTest, ReachedByTabThePanelKeepsItsPlaceInTheOrder) {
