@@ -31,15 +31,14 @@ def first_line(stem):
     return file_text(f"{stem}.txt").split("\n")[0]
 
 
-def spoken_whole(text, said):
-    """Whether Orca said the field's text, whole, as one utterance: the text alone, or the text
-    and that it is selected (Tab selects a field's text)."""
-    for utterance in said:
-        words = utterance.rstrip(".").split(" ")
-        if words[:len(text.split(" "))] == text.split(" ") and \
-                words[len(text.split(" ")):] in ([], ["vybráno"]):
-            return True
-    return False
+def presentation(said):
+    """What Orca said of a field it moved to: how it introduced it (name and role) and the line
+    it read next, without the "selected" it adds for a selected text."""
+    introduction = next((index for index, s in enumerate(said) if s.endswith(" text.")), None)
+    if introduction is None or introduction + 1 >= len(said):
+        return None, None
+    line = said[introduction + 1].removesuffix(".").removesuffix("vybráno").removesuffix(" ")
+    return said[introduction], line
 
 
 class ScreenReaderTest(SessionCase):
@@ -122,16 +121,17 @@ class ScreenReaderTest(SessionCase):
             if role == "ROLE_TEXT" and name != PANEL:
                 heard[name] = said
         texts = dict(DEFAULT_INPUTS, **dict(zip(RESULT_FIELDS, DEFAULT_RESULTS)))
+        introductions = []
         for name, text in texts.items():
             with self.subTest(field=name):
-                self.assertTrue(spoken_whole(text, heard[name]),
-                                f"{text!r} not spoken whole: Orca said {heard[name]}")
+                introduction, line = presentation(heard[name])
+                self.assertEqual(line, text, f"Orca said {heard[name]}")
                 # Orca names the field by its label, which gives the field's own name.
-                self.assertTrue(any(s.startswith(name + " ") for s in heard[name]),
+                self.assertTrue(introduction and introduction.startswith(name + " "),
                                 f"{name!r} not named: Orca said {heard[name]}")
-        # The eleven result fields sound different: how Orca introduces each.
-        introductions = [next((s for s in heard[name] if s.endswith(" text.")), None)
-                         for name in RESULT_FIELDS]
+            if name in RESULT_FIELDS:
+                introductions.append(introduction)
+        # The eleven result fields sound different.
         self.assertEqual(len(set(introductions)), 11, introductions)
 
     def test_b_enter_and_space_on_a_field_speak_its_explanation(self):
