@@ -156,8 +156,8 @@ public:
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                             int* startOffset, int* endOffset) const override {
         if (!Readable(startOffset, endOffset)) return {};
-        return QAccessibleTextInterface::textAfterOffset(AtCaret(offset), boundaryType,
-                                                         startOffset, endOffset);
+        return QAccessibleTextInterface::textAfterOffset(AtCaret(offset), boundaryType, startOffset,
+                                                         endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                          int* endOffset) const override {

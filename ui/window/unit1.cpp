@@ -360,9 +360,10 @@ void TForm1::ConnectHandlers() {
     for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
         QLineEdit* field = this->*row.Field;
         auto* source = new ui::ClickSource(field);
-        handle(source, &ui::ClickSource::Clicked, [this, field, source, explain, click = row.Click] {
-            explain(source->ByMouse(), field, [this, field, click] { (this->*click)(field); });
-        });
+        handle(
+            source, &ui::ClickSource::Clicked, [this, field, source, explain, click = row.Click] {
+                explain(source->ByMouse(), field, [this, field, click] { (this->*click)(field); });
+            });
     }
     handle(Chart1, &ui::WageChart::Clicked, [this, explain] {
         explain(Chart1->ClickedByMouse(), QApplication::focusWidget(),

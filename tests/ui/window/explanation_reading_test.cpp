@@ -1,6 +1,8 @@
 // A screen-reader user hears an explanation that they open without the mouse: the panel takes the
 // focus once the key's event is over, Esc goes back and Tab goes on from the field. A mouse click
 // leaves the focus where Qt puts it. And every field is named by its label with its own name.
+#include "ui/window/explanation_reading.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +17,6 @@
 #include <iterator>
 
 #include "ui/chart/wage_chart.h"
-#include "ui/window/explanation_reading.h"
 #include "ui/window/window_fixture.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(ExplanationReadingTest, EnterTakesTheFocusToTheFirstLineBeforeTheTextChan
     form_->Memo1->moveCursor(QTextCursor::End);
     QWidget* focusAtChange = nullptr;
     QObject::connect(form_->Memo1, &QPlainTextEdit::textChanged, form_->Memo1,
-            [&focusAtChange] { focusAtChange = QApplication::focusWidget(); });
+                     [&focusAtChange] { focusAtChange = QApplication::focusWidget(); });
     QTest::keyClick(form_->Edit4, Qt::Key_Return);
     EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("Základ daně\n\nVysvětlení"));
     EXPECT_EQ(focusAtChange, form_->Memo1);

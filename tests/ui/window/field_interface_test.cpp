@@ -94,9 +94,9 @@ TEST(FieldInterface, TextAroundAnOffsetAsQtReadsIt) {
             }
             for (const int offset : OffsetsOf(fields.Qts.text())) {
                 for (const QAccessible::TextBoundaryType boundary : boundaries) {
-                    SCOPED_TRACE(testing::Message() << '"' << text << "\" caret " << caret
-                                                    << " offset " << offset << " boundary "
-                                                    << boundary);
+                    SCOPED_TRACE(testing::Message()
+                                 << '"' << text << "\" caret " << caret << " offset " << offset
+                                 << " boundary " << boundary);
                     QAccessibleTextInterface* qts = TextOf(fields.Qts);
                     const bool qtHangs = AtTheEndOfAWord(fields.Qts, offset, boundary);
                     for (QLineEdit* field : {&fields.Ours, &fields.Result}) {
