@@ -68,10 +68,14 @@ bool ExplanationReading::eventFilter(QObject* watched, QEvent* event) {
         const bool backward = key->key() == Qt::Key_Backtab ||
                               (key->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
         if (forward || backward) {
-            if (QWidget* next = TabNeighbour(returnTo_, forward)) {
+            QWidget* next = TabNeighbour(returnTo_, forward);
+            returnTo_ = nullptr;
+            // Next to the field in the order, the panel is where that key leads; it keeps the
+            // focus, now as an ordinary stop.
+            if (next != nullptr && next != panel_) {
                 next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                return true;
             }
+            if (next != nullptr) return true;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -1,5 +1,5 @@
 // A screen-reader user hears an explanation that they open without the mouse: the panel takes the
-// focus once the key's event is over, Esc goes back and Tab goes on from the field. A mouse click
+// focus before its text changes, Esc goes back and Tab goes on from the field. A mouse click
 // leaves the focus where Qt puts it. And every field is named by its label with its own name.
 #include "ui/window/explanation_reading.h"
 
@@ -75,6 +75,19 @@ TEST_F(ExplanationReadingTest, EscGoesBackAndTabGoesOnFromTheField) {
         QTest::keyClick(form_->Memo1, cases[i].Key, cases[i].Modifiers);
         EXPECT_EQ(Focused(), cases[i].Lands);
     }
+}
+
+// From the field just before the panel in the order, Tab reaches the panel itself: it stays,
+// and the next Tab goes on as from the panel.
+TEST_F(ExplanationReadingTest, TabFromTheFieldBeforeThePanelStaysThere) {
+    WriteFile(QStringLiteral("ZPZ.txt"), "\xEF\xBB\xBFZdravotní pojištění");
+    form_->Edit11->setFocus();
+    QTest::keyClick(form_->Edit11, Qt::Key_Return);
+    WaitForPanelFocus();
+    QTest::keyClick(form_->Memo1, Qt::Key_Tab);
+    EXPECT_EQ(Focused(), form_->Memo1);
+    QTest::keyClick(form_->Memo1, Qt::Key_Tab);
+    EXPECT_EQ(Focused(), form_->Button1);
 }
 
 TEST_F(ExplanationReadingTest, PressTakesTheFocusThereToo) {
