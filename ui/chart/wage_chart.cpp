@@ -45,7 +45,10 @@ WageChart::WageChart(QWidget* parent) : QWidget(parent), series_(new PieSeries(t
     connect(series_, &PieSeries::Changed, this, qOverload<>(&QWidget::update));
     connect(series_, &PieSeries::Changed, this, &WageChart::Describe);
     // The chart takes no focus; a screen reader reaches its click through the "Press" action.
-    connect(new PressAction(this), &PressAction::Pressed, this, &WageChart::Clicked);
+    connect(new PressAction(this), &PressAction::Pressed, this, [this] {
+        byMouse_ = false;
+        emit Clicked();
+    });
 }
 
 void WageChart::SetValueText(ValueText valueText) {
@@ -143,7 +146,10 @@ void WageChart::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = event->button() == Qt::LeftButton && pressed_;
     if (event->button() == Qt::LeftButton) pressed_ = false;
     event->accept();
-    if (click && rect().contains(event->position().toPoint())) emit Clicked();
+    if (click && rect().contains(event->position().toPoint())) {
+        byMouse_ = true;
+        emit Clicked();
+    }
 }
 
 }  // namespace ui

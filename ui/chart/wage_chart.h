@@ -31,6 +31,9 @@ public:
     // Where the title, pie and marks go at the chart's current size and contents.
     pie_geometry::PieChartLayout CurrentLayout() const;
 
+    // Whether the latest click came from the mouse, rather than from the accessible action.
+    bool ClickedByMouse() const { return byMouse_; }
+
 signals:
     // A mouse click anywhere on the chart, with or without slices, or its accessible "Press".
     void Clicked();
@@ -50,6 +53,7 @@ private:
     QString title_;
     ValueText valueText_;
     bool pressed_ = false;
+    bool byMouse_ = false;
 };
 
 }  // namespace ui

@@ -49,7 +49,10 @@ bool IsClickKey(const QKeyEvent& key) {
 
 ClickSource::ClickSource(QWidget* widget) : QObject(widget) {
     widget->installEventFilter(this);
-    connect(new PressAction(widget), &PressAction::Pressed, this, &ClickSource::Clicked);
+    connect(new PressAction(widget), &PressAction::Pressed, this, [this] {
+        byMouse_ = false;
+        emit Clicked();
+    });
 }
 
 bool ClickSource::eventFilter(QObject* watched, QEvent* event) {
@@ -67,14 +70,20 @@ bool ClickSource::eventFilter(QObject* watched, QEvent* event) {
             // The field finishes its own release handling first, so a click handler that fails
             // leaves no half-done mouse state behind.
             watched->event(event);
-            if (inside) emit Clicked();
+            if (inside) {
+                byMouse_ = true;
+                emit Clicked();
+            }
             return true;
         }
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (!IsClickKey(*key)) break;
             // A held key clicks once.
-            if (!key->isAutoRepeat()) emit Clicked();
+            if (!key->isAutoRepeat()) {
+                byMouse_ = false;
+                emit Clicked();
+            }
             return true;
         }
         default:

@@ -33,6 +33,9 @@ class ClickSource : public QObject {
 public:
     explicit ClickSource(QWidget* widget);
 
+    // Whether the latest click came from the mouse, rather than from a key or the action.
+    bool ByMouse() const { return byMouse_; }
+
 signals:
     void Clicked();
 
@@ -41,6 +44,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool byMouse_ = false;
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -27,5 +28,10 @@ public:
 signals:
     void Pressed();
 };
+
+// Makes assistive technology read the line edit through the program's own line-edit interface,
+// the one a result field with its press action has: Qt's reading of a line edit, but with the
+// whole text as one run of text attributes and each character's place where the field draws it.
+void ReadAsProgramField(QLineEdit* field);
 
 }  // namespace ui

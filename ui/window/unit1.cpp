@@ -1,6 +1,7 @@
 #include "ui/window/unit1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -26,8 +27,10 @@
 #include "ui/panel/explanation_panel.h"
 #include "ui/panel/memo_edit.h"
 #include "ui/panel/panel_state/panel_state.h"
+#include "ui/window/explanation_reading.h"
 #include "ui/window/field_events.h"
 #include "ui/window/handler_guard.h"
+#include "ui/window/press_action.h"
 #include "ui/window/regional_settings.h"
 #include "ui/window/result_fields.h"
 #include "wage/number_text.h"
@@ -285,6 +288,7 @@ void TForm1::CreateControls() {
             control->setAccessibleName(QString::fromUtf8(design.AccessibleName));
         }
         if (design.Keys == Typing::DigitsOnly) new ui::DigitsOnlyTyping(control);
+        if (auto* field = qobject_cast<QLineEdit*>(control)) ui::ReadAsProgramField(field);
     }
     QWidget* previous = nullptr;
     for (QWidget* control : controls) {
@@ -310,7 +314,13 @@ void TForm1::CreateControls() {
         SetFace(label, design.Font, QPalette::WindowText);
         label->move(design.Place);
         label->adjustSize();
-        if (design.Captions) label->setBuddy(this->*design.Captions);
+        if (design.Captions) {
+            // Screen readers name a field by its label; the label tells the field's own name,
+            // which has the column that the caption on the screen leaves to its heading.
+            QLineEdit* field = this->*design.Captions;
+            label->setBuddy(field);
+            label->setAccessibleName(field->accessibleName());
+        }
     }
 
     // The wage split chart; empty until the first calculation.
@@ -336,13 +346,31 @@ void TForm1::ConnectHandlers() {
     handle(CheckBox2, &QCheckBox::toggled, [this] { CheckBox2Click(CheckBox2); });
     handle(Timer1, &QTimer::timeout, [this] { Timer1Timer(Timer1); });
 
-    // A click on a result field or the chart runs the handler the figure table binds to it.
+    // A click on a result field or the chart runs the handler the figure table binds to it. One
+    // made without the mouse takes the user to the explanation, and back if it cannot be shown.
+    auto* reading = new ui::ExplanationReading(Memo1);
+    const auto explain = [reading](bool byMouse, QWidget* from, const std::function<void()>& show) {
+        if (byMouse) return show();
+        reading->Enter(from);
+        try {
+            show();
+        } catch (...) {
+            reading->GoBack();
+            throw;
+        }
+    };
     for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
         QLineEdit* field = this->*row.Field;
-        handle(new ui::ClickSource(field), &ui::ClickSource::Clicked,
-               [this, field, click = row.Click] { (this->*click)(field); });
+        auto* source = new ui::ClickSource(field);
+        handle(
+            source, &ui::ClickSource::Clicked, [this, field, source, explain, click = row.Click] {
+                explain(source->ByMouse(), field, [this, field, click] { (this->*click)(field); });
+            });
     }
-    handle(Chart1, &ui::WageChart::Clicked, [this] { (this->*ui::ChartFigure.Click)(Chart1); });
+    handle(Chart1, &ui::WageChart::Clicked, [this, explain] {
+        explain(Chart1->ClickedByMouse(), QApplication::focusWidget(),
+                [this] { (this->*ui::ChartFigure.Click)(Chart1); });
+    });
 }
 
 QSize TForm1::OuterSize() const {
