@@ -1,5 +1,4 @@
-"""The panel's reading rules for a text file, in Python: what the panel shows of it. Needs only
-the standard library, so that the Windows installer check can use it too."""
+"""The panel's reading rules for a text file, in Python: what the panel shows of it."""
 
 
 def decoded_text(path):
