@@ -91,7 +91,7 @@ TEST_F(WindowFactsTest, CaptionAndPanelCapacityAreTheWindows) {
 TEST_F(WindowFactsTest, EveryControlHasItsNameAndPlaceAndOnlyTheChartExplainsAFile) {
     const QJsonArray controls = Get(facts_, "controls").toArray();
     ASSERT_FALSE(controls.isEmpty());
-    for (const QJsonValue& value : controls) {
+    for (const QJsonValue value : controls) {
         const QJsonObject entry = value.toObject();
         QWidget* control = CheckControl(entry);
         if (control == static_cast<QWidget*>(form_->Chart1)) {
