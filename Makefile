@@ -68,11 +68,11 @@ sanitize-configure: deps
 	    -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZERS)" >/dev/null
 
 # A seeded random walk over the sanitizer build's window on a desktop of its own (see "Soak test"
-# in the README). SOAK_SEED=<the seed it printed> replays a run.
-SOAK_SECONDS ?= 600
+# in the README). SOAK_SECONDS=<seconds> sets its length (the default is soak.py's own),
+# SOAK_SEED=<the seed it printed> replays a run; make passes both on.
 soak: sanitize-configure
 	@cmake --build $(SANITIZE_DIR) -j$(JOBS) --target cista-mzda
-	@SOAK_SECONDS=$(SOAK_SECONDS) /usr/bin/python3 -B tests/soak/soak.py \
+	@/usr/bin/python3 -B tests/soak/soak.py \
 	    $(SANITIZE_DIR)/app/cista-mzda texts
 
 fuzz: deps

@@ -6,7 +6,8 @@ import time
 
 from Xlib import X
 
-from session import TIME_SCALE, SessionError, wait_until
+from session import TIME_SCALE, SessionError, wait_until  # first: it makes harness importable
+from harness.window_facts import PANEL
 
 pyatspi = None  # imported once the session's buses are known (see connect)
 
@@ -77,9 +78,9 @@ class App:
         return self.find(name, pyatspi.ROLE_CHECK_BOX)
 
     def panel(self):
-        """The explanation panel by its accessible name "Vysvětlení"; while it has none, the
-        largest text control."""
-        named = self.find_all("Vysvětlení", pyatspi.ROLE_TEXT)
+        """The explanation panel by its accessible name; while it has none, the largest text
+        control."""
+        named = self.find_all(PANEL.name, pyatspi.ROLE_TEXT)
         if named:
             return named[0]
 

@@ -3,9 +3,10 @@
 import os
 import unittest
 
+from session import DesktopSession, wait_until  # first: it makes harness importable
 import desktop
-from panel_file import decoded_text
-from session import DesktopSession, wait_until
+from harness import window_facts
+from harness.panel_file import decoded_text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_TREE = os.path.dirname(os.path.dirname(HERE))
@@ -13,25 +14,11 @@ PROGRAM = os.environ.get("CISTA_MZDA_PROGRAM",
                          os.path.join(SOURCE_TREE, "build", "app", "cista-mzda"))
 TEXTS = os.environ.get("CISTA_MZDA_TEXTS", os.path.join(SOURCE_TREE, "texts"))
 
-# The eleven result fields by their accessible names, in the order the calculation fills them.
-RESULT_FIELDS = [
-    "Super hrubá mzda",
-    "Základ daně",
-    "Daň bez slev",
-    "Daň se slevami",
-    "Sociální pojištění – Zaměstnanec",
-    "Zdravotní pojištění – Zaměstnanec",
-    "Čistá mzda – Zaměstnanec",
-    "Sociální pojištění – Zaměstnavatel",
-    "Zdravotní pojištění – Zaměstnavatel",
-    "Náklady zaměstnavatele – Zaměstnavatel",
-    "Odvod státu",
-]
-# What the fields show after one calculation with the window's initial inputs.
-DEFAULT_RESULTS = ["13400", "13400", "2010", "0", "451", "650", "8899", "900", "2500", "13400",
-                   "4501"]
-DEFAULT_INPUTS = {"Hrubá mzda": "10000", "Počet dětí pro daňové úlevy": "1",
-                  "Výše ůlevy na dítě": "1117"}
+# The eleven result fields by their accessible names, in the order the calculation fills them;
+# what they show after one calculation with the window's initial inputs; those inputs.
+RESULT_FIELDS = [figure.name for figure in window_facts.FIGURES]
+DEFAULT_RESULTS = window_facts.DEFAULT_RESULTS
+DEFAULT_INPUTS = window_facts.DEFAULT_INPUTS
 
 
 def file_text(name):
@@ -64,7 +51,7 @@ class SessionCase(unittest.TestCase):
             field = self.app.field(name)
             if self.app.text(field) != text:
                 self.app.replace_text(field, text)
-        self.app.click(self.app.button("Výpočet"))
+        self.app.click(self.app.button(window_facts.CALCULATE_BUTTON.name))
 
     def calculate_defaults(self):
         """One successful calculation with the initial inputs; waits for its last field."""

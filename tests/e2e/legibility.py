@@ -3,6 +3,7 @@ with its own background, after one calculation."""
 
 import desktop
 from desktop import text_contrast
+from harness.window_facts import CHART
 from session import wait_until
 
 ORDINARY = 4.5  # ordinary text
@@ -39,7 +40,7 @@ CASES = [
     ("Odvod státu", "ROLE_LABEL", whole, DESIGN_RED),
     ("Výpočet", "ROLE_PUSH_BUTTON", whole, ORDINARY),
     ("Celý program", "ROLE_CHECK_BOX", right_of_indicator, ORDINARY),
-    ("Graf rozdělení mzdy", None, title_strip, ORDINARY),
+    (CHART.name, None, title_strip, ORDINARY),
 ]
 
 

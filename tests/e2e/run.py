@@ -14,12 +14,15 @@ import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-MODULE_TIMEOUT = 90 * float(os.environ.get("CISTA_MZDA_E2E_TIME_SCALE", "1"))
+# The modules here and the helpers they share with the soak test and the Windows checks.
+sys.path[:0] = [HERE, os.path.dirname(HERE)]
+from harness.waiting import TIME_SCALE  # noqa: E402
+
+MODULE_TIMEOUT = 90 * TIME_SCALE
 
 
 def run_module(name):
     sys.dont_write_bytecode = True
-    sys.path.insert(0, HERE)
     from session import end_all_sessions
 
     def stopped(signum, _frame):

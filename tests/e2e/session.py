@@ -3,83 +3,32 @@ accessibility bus, window manager (openbox) and the program, all started here an
 by process id. Every wait has a deadline."""
 
 import os
-import select
 import shutil
-import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 from Xlib import X, display as xdisplay
 
+# The helpers this layer shares with the soak test and the Windows checks.
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from harness.processes import end_all, spawn, start_xvfb  # noqa: E402
+from harness.waiting import TIME_SCALE, read_line  # noqa: E402
+from harness.waiting import HarnessError as SessionError, wait_until  # noqa: E402
+
 SCREEN_WIDTH = 1280
 SCREEN_HEIGHT = 800
 DARK_COLOR_SCHEME = "/usr/share/qt6ct/colors/darker.conf"
-# Every time limit is multiplied by this: an emulated program (scripts/arm runs the ARM builds
-# under qemu) is several times slower than a native one. Limits are only ever reached by a fault.
-TIME_SCALE = float(os.environ.get("CISTA_MZDA_E2E_TIME_SCALE", "1"))
 
 
 _live_sessions = set()
-
-
-class SessionError(RuntimeError):
-    pass
 
 
 def end_all_sessions(*_):
     """Ends every session of this process; the runner's answer to being stopped."""
     for session in list(_live_sessions):
         session.stop()
-
-
-def wait_until(condition, timeout, what, interval=0.02):
-    """Polls `condition` until it returns something true, for at most `timeout` seconds (times
-    TIME_SCALE)."""
-    timeout *= TIME_SCALE
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise SessionError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(interval)
-
-
-def _read_line(fd, timeout, what):
-    """Reads one line that a child writes to the pipe `fd`, within `timeout` seconds (times
-    TIME_SCALE)."""
-    deadline = time.monotonic() + timeout * TIME_SCALE
-    data = b""
-    while b"\n" not in data:
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            raise SessionError(f"timed out waiting for {what}")
-        chunk = os.read(fd, 4096)
-        if not chunk:
-            raise SessionError(f"{what}: the process closed its pipe")
-        data += chunk
-    return data.split(b"\n", 1)[0].decode().strip()
-
-
-def _children_of(pids):
-    """Every live descendant of the given processes, read from /proc."""
-    parents = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry}/stat") as stat:
-                fields = stat.read().rsplit(")", 1)[1].split()
-            parents[int(entry)] = int(fields[1])
-        except (OSError, IndexError, ValueError):
-            continue
-    found, frontier = set(), set(pids)
-    while frontier:
-        frontier = {pid for pid, parent in parents.items() if parent in frontier} - found
-        found |= frontier
-    return found
 
 
 class DesktopSession:
@@ -131,44 +80,16 @@ class DesktopSession:
 
     def stop(self):
         """Ends everything this session started, newest first, by process id."""
-        started = [process for _, process in reversed(self.processes)]
-        descendants = _children_of([p.pid for p in started])
-        for process in started:
-            self._end_group(process)
-        for pid in descendants:
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
+        end_all([process for _, process in self.processes])
         self.processes = []
         _live_sessions.discard(self)
         if self.folder:
             shutil.rmtree(self.folder, ignore_errors=True)
             self.folder = None
 
-    @staticmethod
-    def _end_group(process):
-        if process.poll() is not None:
-            return
-        try:
-            os.killpg(process.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            return
-        try:
-            process.wait(timeout=2)
-        except subprocess.TimeoutExpired:
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            process.wait(timeout=2)
-
     def _spawn(self, name, argv, pass_fds=(), cwd=None, env=None):
-        log = open(os.path.join(self.folder, f"{name}.log"), "wb")
-        process = subprocess.Popen(argv, env=env or self.env, cwd=cwd, stdin=subprocess.DEVNULL,
-                                   stdout=log, stderr=subprocess.STDOUT, pass_fds=pass_fds,
-                                   start_new_session=True)
-        log.close()
+        with open(os.path.join(self.folder, f"{name}.log"), "wb") as log:
+            process = spawn(argv, env=env or self.env, cwd=cwd, log=log, pass_fds=pass_fds)
         self.processes.append((name, process))
         return process
 
@@ -181,16 +102,9 @@ class DesktopSession:
             return ""
 
     def _start_x_server(self):
-        read, write = os.pipe()
-        try:
-            self._spawn("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0",
-                                 f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp",
-                                 "-noreset"], pass_fds=(write,))
-            os.close(write)
-            number = _read_line(read, 10, "the X server's display number")
-        finally:
-            os.close(read)
-        self.env["DISPLAY"] = f":{number}"
+        with open(os.path.join(self.folder, "xvfb.log"), "wb") as log:
+            process, self.env["DISPLAY"] = start_xvfb(SCREEN_WIDTH, SCREEN_HEIGHT, log)
+        self.processes.append(("xvfb", process))
         self.x = xdisplay.Display(self.env["DISPLAY"])
 
     def _start_session_bus(self):
@@ -199,7 +113,7 @@ class DesktopSession:
             self._spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
                                  f"--print-address={write}"], pass_fds=(write,))
             os.close(write)
-            self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(read, 10, "the session bus")
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read, 10, "the session bus")
         finally:
             os.close(read)
 

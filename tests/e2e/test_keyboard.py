@@ -6,34 +6,35 @@ import unittest
 
 import desktop
 from e2e_case import SessionCase
+from harness.window_facts import STEMS
 from session import wait_until
 
 TEXT, BUTTON, CHECK_BOX = "ROLE_TEXT", "ROLE_PUSH_BUTTON", "ROLE_CHECK_BOX"
 FRAGMENTS = "Zobrazit fragmenty programu"
 
-# The controls Tab visits from "Hrubá mzda", in the design's order, with the explanation file
-# of each result field.
+# The controls Tab visits from "Hrubá mzda", in the design's order; a result field's
+# explanation file is the one the figure table names (STEMS).
 TAB_ORDER = [
-    ("Hrubá mzda", TEXT, None),
-    ("Počet dětí pro daňové úlevy", TEXT, None),
-    ("Super hrubá mzda", TEXT, "SHM"),
-    ("Sociální pojištění – Zaměstnanec", TEXT, "SP"),
-    ("Zadání", BUTTON, None),
-    (FRAGMENTS, CHECK_BOX, None),
-    ("Celý program", CHECK_BOX, None),
-    ("Manželka s příjmem < 68000 Kč/rok", CHECK_BOX, None),
-    ("Základ daně", TEXT, "ZD"),
-    ("Daň bez slev", TEXT, "DBS"),
-    ("Daň se slevami", TEXT, "DSS"),
-    ("Zdravotní pojištění – Zaměstnanec", TEXT, "ZP"),
-    ("Čistá mzda – Zaměstnanec", TEXT, "CM"),
-    ("Sociální pojištění – Zaměstnavatel", TEXT, "SPZ"),
-    ("Zdravotní pojištění – Zaměstnavatel", TEXT, "ZPZ"),
-    ("Vysvětlení", TEXT, None),
-    ("Výpočet", BUTTON, None),
-    ("Náklady zaměstnavatele – Zaměstnavatel", TEXT, "NZ"),
-    ("Odvod státu", TEXT, "OS"),
-    ("Výše ůlevy na dítě", TEXT, None),
+    ("Hrubá mzda", TEXT),
+    ("Počet dětí pro daňové úlevy", TEXT),
+    ("Super hrubá mzda", TEXT),
+    ("Sociální pojištění – Zaměstnanec", TEXT),
+    ("Zadání", BUTTON),
+    (FRAGMENTS, CHECK_BOX),
+    ("Celý program", CHECK_BOX),
+    ("Manželka s příjmem < 68000 Kč/rok", CHECK_BOX),
+    ("Základ daně", TEXT),
+    ("Daň bez slev", TEXT),
+    ("Daň se slevami", TEXT),
+    ("Zdravotní pojištění – Zaměstnanec", TEXT),
+    ("Čistá mzda – Zaměstnanec", TEXT),
+    ("Sociální pojištění – Zaměstnavatel", TEXT),
+    ("Zdravotní pojištění – Zaměstnavatel", TEXT),
+    ("Vysvětlení", TEXT),
+    ("Výpočet", BUTTON),
+    ("Náklady zaměstnavatele – Zaměstnavatel", TEXT),
+    ("Odvod státu", TEXT),
+    ("Výše ůlevy na dítě", TEXT),
 ]
 
 
@@ -55,7 +56,7 @@ class KeyboardTest(SessionCase):
         """Presses Tab once and waits for the control at `position` of the order to have the
         focus."""
         self.app.key("Tab")
-        name, role, _ = TAB_ORDER[position % len(TAB_ORDER)]
+        name, role = TAB_ORDER[position % len(TAB_ORDER)]
         return self.wait_for_focus(name, role)
 
     def test_tab_reaches_every_result_field_and_enter_or_space_opens_its_file(self):
@@ -65,13 +66,13 @@ class KeyboardTest(SessionCase):
                 self.start_in_gross_wage()
                 for position in range(1, len(TAB_ORDER)):
                     self.tab_to(position)
-                    stem = TAB_ORDER[position][2]
+                    stem = STEMS.get(TAB_ORDER[position][0])
                     if stem:
                         self.app.key(key)
                         self.wait_for_panel(f"{stem}.txt")
 
     def test_space_ticks_fragments_and_enter_shows_a_fragment(self):
-        names = [name for name, _, _ in TAB_ORDER]
+        names = [name for name, _ in TAB_ORDER]
         box_position = names.index(FRAGMENTS)
         field_position = names.index("Základ daně")
         self.start_in_gross_wage()

@@ -5,18 +5,23 @@ import unittest
 
 import desktop
 from e2e_case import SessionCase, file_text, shown
+from harness.window_facts import ASSIGNMENT_BUTTON, CHART, PANEL
 from session import wait_until
 
-PANEL_NAME = "Vysvětlení"
-CHART_NAME = "Graf rozdělení mzdy"
+CHART_NAME = CHART.name
 
 
 class PanelTest(SessionCase):
-    def test_panel_has_its_accessible_name_and_shows_the_assignment(self):
-        panel = self.app.find(PANEL_NAME, desktop.pyatspi.ROLE_TEXT, timeout=1)
-        self.app.click(self.app.button("Zadání"))
-        self.wait_for_panel("uvod.txt")
-        self.assertEqual(shown(self.app.text(panel)), file_text("uvod.txt"))
+    def test_panel_has_its_accessible_name_and_zadani_shows_the_assignment(self):
+        panel = self.app.find(PANEL.name, desktop.pyatspi.ROLE_TEXT, timeout=1)
+        # The panel starts on the introduction: another file first, so that the button is seen
+        # to bring it back.
+        self.app.click(self.app.field("Super hrubá mzda"))
+        self.wait_for_panel("SHM.txt")
+        self.app.click(self.app.button(ASSIGNMENT_BUTTON.name))
+        expected = file_text("uvod.txt")
+        wait_until(lambda: shown(self.app.text(panel)) == expected, 5,
+                   "the named panel to show uvod.txt")
 
     def test_click_on_a_figure_or_the_chart_loads_its_explanation(self):
         cases = [("Super hrubá mzda", "SHM.txt"),

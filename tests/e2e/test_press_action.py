@@ -5,30 +5,18 @@ explanation, or its program fragment once "Zobrazit fragmenty programu" is ticke
 import unittest
 
 from e2e_case import SessionCase
+from harness.window_facts import CHART, FIGURES
 from session import wait_until
 
 PRESS = "Press"
-CHART_NAME = "Graf rozdělení mzdy"
+CHART_NAME = CHART.name
 # A result field's tooltip, and then how to open its explanation from the keyboard.
 FIELD_DESCRIPTION = ('Po stisku tlačítka "Výpočet" zde obdržíte údaje související se mzdou. '
                      "Enter nebo mezerník zobrazí vysvětlení.")
 
 # Each result field by its accessible name, in figure order, and the chart, with the stem of
 # the explanation file each one opens.
-EXPLANATIONS = [
-    ("Super hrubá mzda", "SHM"),
-    ("Základ daně", "ZD"),
-    ("Daň bez slev", "DBS"),
-    ("Daň se slevami", "DSS"),
-    ("Sociální pojištění – Zaměstnanec", "SP"),
-    ("Zdravotní pojištění – Zaměstnanec", "ZP"),
-    ("Čistá mzda – Zaměstnanec", "CM"),
-    ("Sociální pojištění – Zaměstnavatel", "SPZ"),
-    ("Zdravotní pojištění – Zaměstnavatel", "ZPZ"),
-    ("Náklady zaměstnavatele – Zaměstnavatel", "NZ"),
-    ("Odvod státu", "OS"),
-    (CHART_NAME, "GR"),
-]
+EXPLANATIONS = [(control.name, control.stem) for control in FIGURES + [CHART]]
 
 
 def action_names(control):

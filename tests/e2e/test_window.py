@@ -4,6 +4,7 @@ import os
 import unittest
 
 from e2e_case import DEFAULT_RESULTS, PROGRAM, SessionCase
+from harness.window_facts import CAPTION
 from session import SCREEN_HEIGHT, SCREEN_WIDTH
 
 OVERFLOW_MESSAGE = "Floating point overflow."
@@ -21,7 +22,7 @@ def real_message(text):
 
 class WindowTest(SessionCase):
     def test_caption_and_outer_size_centred_under_the_frame(self):
-        self.assertEqual(self.session.caption(), "Výpočet čisté mzdy")
+        self.assertEqual(self.session.caption(), CAPTION)
         left, right, top, bottom = self.session.frame_extents()
         self.assertGreater(top, 0, "the window manager gives the window a title bar")
         x, y, width, height = self.session.outer_rect()

@@ -10,7 +10,8 @@ report, a message box without text, or memory that keeps growing.
 
     /usr/bin/python3 tests/soak/soak.py <program> <texts folder>
 
-SOAK_SECONDS sets the length (default 90), SOAK_SEED replays a walk (the seed is printed first).
+SOAK_SECONDS sets the length (DEFAULT_SECONDS; make soak passes it on), SOAK_SEED replays a walk
+(the seed is printed first).
 """
 
 import collections
@@ -26,7 +27,8 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_TREE = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(SOURCE_TREE, "tests", "e2e"))
+# The end-to-end layer's session and the helpers it shares.
+sys.path[:0] = [os.path.join(SOURCE_TREE, "tests", "e2e"), os.path.join(SOURCE_TREE, "tests")]
 
 from gi.repository import GLib  # noqa: E402
 from Xlib import X  # noqa: E402
@@ -35,8 +37,10 @@ from Xlib.protocol import event  # noqa: E402
 
 import desktop  # noqa: E402
 from clipboard import SelectionOwner, text_offer  # noqa: E402
+from harness.window_facts import CHART, PANEL_FILE_CAPACITY  # noqa: E402
 from session import DesktopSession, SessionError, end_all_sessions  # noqa: E402
 
+DEFAULT_SECONDS = 600
 HANG_SECONDS = 5
 MEMORY_EVERY = 5  # seconds between two readings of the program's resident memory
 # Memory keeps growing when the lowest reading of each quarter after the warm-up rises every
@@ -44,7 +48,6 @@ MEMORY_EVERY = 5  # seconds between two readings of the program's resident memor
 GROWTH_LIMIT_MB = 96
 WARM_UP_SHARE = 0.2
 MEMORY_CEILING_MB = 4096
-PANEL_FILE_CAPACITY = 16 * 1024 * 1024
 # Not strict_string_checks, unlike make sanitize: on X, libxkbcommon-x11 rightly hands strndup
 # atom names without a terminating zero, which that option reports as an overflow.
 SANITIZER_OPTIONS = {
@@ -268,7 +271,7 @@ class Walk:
                  desktop.pyatspi.ROLE_CHECK_BOX)
         controls = []
         for node in self.app.all():
-            if node.getRole() in roles or node.name == "Graf rozdělení mzdy":
+            if node.getRole() in roles or node.name == CHART.name:
                 left, top, width, height = self.app.extents(node)
                 controls.append((node.name or "a control", (left - x, top - y, width, height)))
         return controls
@@ -454,7 +457,7 @@ def main(argv):
         print(__doc__)
         return 2
     program, texts = argv[1:]
-    seconds = float(os.environ.get("SOAK_SECONDS", "90"))
+    seconds = float(os.environ.get("SOAK_SECONDS") or DEFAULT_SECONDS)
     seed = int(os.environ.get("SOAK_SEED") or random.SystemRandom().randrange(1 << 32))
     print(f"soak: seed {seed} (SOAK_SEED={seed} replays it), {seconds:.0f} s, "
           f"program {program}", flush=True)

@@ -54,7 +54,7 @@ TEST_F(CreditBannerWindowTest, TimerRunsEveryTenthOfASecondFromTheStart) {
     EXPECT_EQ(form_->Timer1->interval(), 100);
 }
 
-TEST_F(CreditBannerWindowTest, FirstPassIsInTheWindowTextColorAndAMonospacedFace) {
+TEST_F(CreditBannerWindowTest, FirstPassIsInTheWindowTextColorAndCourierNew) {
     Tick(CreditLength);
 
     EXPECT_EQ(CreditIndex, CreditLength);
@@ -68,12 +68,27 @@ TEST_F(CreditBannerWindowTest, FirstPassIsInTheWindowTextColorAndAMonospacedFace
         EXPECT_EQ(cell->Font.families(), QStringList{QStringLiteral("Courier New")});
         EXPECT_EQ(cell->Font.pixelSize(), form_->font().pixelSize());
         EXPECT_EQ(cell->Font.weight(), form_->font().weight());
+    }
+}
+
+TEST_F(CreditBannerWindowTest, FirstPassIsDrawnInAMonospacedFace) {
+    Tick(CreditLength);
+    const ui::CreditCell* first = CellAt(1);
+    ASSERT_NE(first, nullptr);
 #ifdef Q_OS_WIN
-        // Every Windows has Courier New; Wine has none, and a face standing in for it there
-        // need not be monospaced.
-        if (QFontInfo(cell->Font).family() != QStringLiteral("Courier New")) continue;
+    // Every Windows has Courier New; Wine has none, and a face standing in for it there need not
+    // be monospaced.
+    if (QFontInfo(first->Font).family() != QStringLiteral("Courier New")) {
+        GTEST_SKIP() << "no Courier New here (Wine): the face standing in for it is "
+                     << QFontInfo(first->Font).family().toStdString();
+    }
 #endif
-        EXPECT_TRUE(QFontInfo(cell->Font).fixedPitch());
+    for (int index = 1; index <= CreditLength; ++index) {
+        SCOPED_TRACE(index);
+        const ui::CreditCell* cell = CellAt(index);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(QFontInfo(cell->Font).fixedPitch())
+            << QFontInfo(cell->Font).family().toStdString();
     }
 }
 
