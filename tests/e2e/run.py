@@ -19,6 +19,8 @@ sys.path[:0] = [HERE, os.path.dirname(HERE)]
 from harness.waiting import TIME_SCALE  # noqa: E402
 
 MODULE_TIMEOUT = 90 * TIME_SCALE
+# The screen reader takes its time to speak (ctest gives that module as long).
+MODULE_TIMEOUTS = {"test_screen_reader": 300 * TIME_SCALE}
 
 
 def run_module(name):
@@ -45,7 +47,7 @@ def main(names):
         start = time.monotonic()
         child = subprocess.Popen([sys.executable, "-B", __file__, name])
         try:
-            code = child.wait(timeout=MODULE_TIMEOUT)
+            code = child.wait(timeout=MODULE_TIMEOUTS.get(name, MODULE_TIMEOUT))
         except subprocess.TimeoutExpired:
             child.terminate()  # it ends its own desktop first
             try:

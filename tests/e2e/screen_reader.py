@@ -5,7 +5,7 @@ import os
 import re
 import time
 
-from session import TIME_SCALE, wait_until
+from harness.waiting import TIME_SCALE, wait_until
 
 # Runs /usr/bin/orca as it is, with two things changed. Its debug file is written line by line,
 # so that each line can be read as soon as Orca has spoken it (Python buffers a file in blocks).

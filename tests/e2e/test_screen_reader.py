@@ -8,7 +8,7 @@ import unittest
 import desktop
 from e2e_case import DEFAULT_INPUTS, DEFAULT_RESULTS, RESULT_FIELDS, SessionCase, file_text
 from screen_reader import Orca
-from session import wait_until
+from harness.waiting import wait_until
 
 PANEL = "Vysvětlení"
 CHART = "Graf rozdělení mzdy"
