@@ -32,6 +32,8 @@ NativeFile OpenForReading(const std::string& name) {
     RequireRegularFile(name, info);
     const int file = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) throw OpenError(name, errno);
+    // (cppcheck also reads this file as if built for Windows, where NativeFile is a HANDLE.)
+    // cppcheck-suppress CastIntegerToAddressAtReturn
     return file;
 }
 
