@@ -2,6 +2,12 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# Every build compiles through ccache, which scripts/install-deps installs; its cache lies outside
+# the checkout (~/.cache/ccache, or $CCACHE_DIR). Paths below the base folder are hashed relative
+# to the build folder, so another clone of the same sources finds the same entries.
+LAUNCHER ?= -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+
 .PHONY: all deps configure build run test bench screenshot clean
 
 all: build
@@ -10,7 +16,7 @@ deps:
 	@./scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(LAUNCHER) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR)
@@ -63,12 +69,12 @@ sanitize: sanitize-configure
 
 .PHONY: sanitize-configure soak
 sanitize-configure: deps
-	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) $(NO_BENCH) \
+	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) $(LAUNCHER) $(NO_BENCH) \
 	    -DCMAKE_CXX_FLAGS="$(SANITIZERS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)" \
 	    -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZERS)" >/dev/null
 
 # A seeded random walk over the sanitizer build's window on a desktop of its own (see "Soak test"
-# in the README). SOAK_SECONDS=<seconds> sets its length (the default is soak.py's own),
+# in docs/testing.md). SOAK_SECONDS=<seconds> sets its length (the default is soak.py's own),
 # SOAK_SEED=<the seed it printed> replays a run; make passes both on.
 soak: sanitize-configure
 	@cmake --build $(SANITIZE_DIR) -j$(JOBS) --target cista-mzda
@@ -76,7 +82,7 @@ soak: sanitize-configure
 	    $(SANITIZE_DIR)/app/cista-mzda texts
 
 fuzz: deps
-	@cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) $(NO_BENCH) -DFUZZING=ON \
+	@cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) $(LAUNCHER) $(NO_BENCH) -DFUZZING=ON \
 	    -DCMAKE_CXX_COMPILER=clang++-14 \
 	    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
 	    >/dev/null
@@ -84,7 +90,7 @@ fuzz: deps
 	@tests/fuzz/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 lint: deps
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(LAUNCHER) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 	@./scripts/lint $(BUILD_DIR) $(JOBS)
 
@@ -96,29 +102,31 @@ deps-arm:
 	@./scripts/install-deps arm
 
 package-arm64 package-armhf: package-%: deps-arm
-	@JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" ./scripts/arm $* package
+	@JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS) $(LAUNCHER)" ./scripts/arm $* package
 
 # The e2e layer runs on this machine's desktop tools against the ARM program.
 test-arm64 test-armhf: test-%: deps deps-arm
-	@JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" ./scripts/arm $* test
+	@JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS) $(LAUNCHER)" ./scripts/arm $* test
 
 # 64-bit Windows: Qt built here from Debian's source (once, into a cache outside the checkout),
 # the program cross-built with MinGW-w64, an NSIS installer and a zip; the tests run under Wine.
 # See docs/windows.md.
 .PHONY: deps-windows windows test-windows
 WINDOWS_DIR ?= build-windows
-VERSION := $(shell sed -n 's/^project.CistaMzda VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-WINDOWS_SETUP = $(WINDOWS_DIR)/cista-mzda-$(VERSION)-win64-setup.exe
+# The installer's name holds the version, which CMake writes into the build folder.
+WINDOWS_SETUP = $(WINDOWS_DIR)/cista-mzda-$$(cat $(WINDOWS_DIR)/windows-package/version)-win64-setup.exe
+# The build machine's Qt tools and their CMake files, as the ARM toolchains find them.
+HOST_MULTIARCH = $(shell dpkg-architecture -qDEB_BUILD_MULTIARCH)
 
 deps-windows:
 	@./scripts/install-deps windows
 
 windows: deps-windows
 	@qt=$$(JOBS=$(JOBS) ./scripts/build-qt-windows) && \
-	    cmake -S . -B $(WINDOWS_DIR) $(CMAKE_FLAGS) \
+	    cmake -S . -B $(WINDOWS_DIR) $(CMAKE_FLAGS) $(LAUNCHER) \
 	        -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 	        -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/x86_64-w64-mingw32.cmake \
-	        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+	        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(HOST_MULTIARCH)/cmake \
 	        -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
 	@cmake --build $(WINDOWS_DIR) -j$(JOBS)
 	@./scripts/pack-windows $(WINDOWS_DIR)

@@ -32,10 +32,13 @@ set(QtCzechTranslation /usr/share/qt6/translations/qtbase_cs.qm CACHE FILEPATH
 install(FILES ${QtCzechTranslation} DESTINATION translations)
 
 # Written outside the build folder's top, where the test programs run: a qt.conf beside them would
-# send Qt to look for its plugins in the build folder, where there are none. (Earlier builds wrote
-# it there; it is removed.)
-file(REMOVE ${CMAKE_BINARY_DIR}/qt.conf)
+# send Qt to look for its plugins in the build folder, where there are none.
 file(WRITE ${CMAKE_BINARY_DIR}/windows-package/qt.conf "[Paths]\nPrefix = .\n")
 install(FILES ${CMAKE_BINARY_DIR}/windows-package/qt.conf DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/texts/ DESTINATION . FILES_MATCHING PATTERN "*.txt")
+
+# The version for scripts/pack-windows, which names the installer and the zip after it, and for
+# the installer itself (data/windows/cista-mzda.nsi).
+file(WRITE ${CMAKE_BINARY_DIR}/windows-package/version "${PROJECT_VERSION}\n")
+file(WRITE ${CMAKE_BINARY_DIR}/windows-package/version.nsh "!define VERSION \"${PROJECT_VERSION}\"\n")

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "ui/panel/memo_edit.h"
 #include "ui/window/window_fixture.h"
 
 namespace {

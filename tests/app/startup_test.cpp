@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "ui/panel/memo_edit.h"
 #include "ui/window/window_fixture.h"
 
 namespace {

@@ -12,8 +12,10 @@ fail() {
     failures=$((failures + 1))
 }
 
+work=""
+trap 'if [ -n "$work" ]; then rm -rf "$work"; fi' EXIT
+trap 'exit 130' INT TERM
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 {
     echo bin/cista-mzda

@@ -11,8 +11,10 @@ shift 3
 program=$stage$(sed -n 's/^Exec=//p' "$entry" | head -n 1)
 folder=$stage$(sed -n 's/^Path=//p' "$entry" | head -n 1)
 
+work=""
+trap 'if [ -n "$work" ]; then rm -rf "$work"; fi' EXIT
+trap 'exit 130' INT TERM
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 cd "$folder"
 if [ $# -gt 0 ]; then

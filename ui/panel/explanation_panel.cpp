@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <stdexcept>
 
+#include "ui/panel/memo_edit.h"
 #include "ui/panel/panel_state/panel_state.h"
 #include "ui/panel/panel_text/panel_text.h"
 #include "ui/panel/panel_text/panel_text_file.h"
@@ -50,39 +52,33 @@ void ShowFigureExplanation(std::string_view fileStem) {
     RunPanelSteps(panel_state::FigureClick(fileStem, PanelBoxes()));
 }
 
-}  // namespace ui
-
-namespace {
-
-using FigureHandler = void (TForm1::*)(QObject* Sender);
-
-// Shows the figure whose row in the figure table names `handler` as its click handler.
 // (cppcheck takes the pointer to a member function for a plain pointer that could point to const.)
 // cppcheck-suppress constParameter
 void ShowClickedFigure(FigureHandler handler) {
-    for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
-        if (row.Click == handler) return ui::ShowFigureExplanation(row.FileStem);
+    for (const ResultFieldRow& row : ResultFieldTable) {
+        if (row.Click == handler) return ShowFigureExplanation(row.FileStem);
     }
-    ui::ShowFigureExplanation(ui::ChartFigure.FileStem);
+    if (ChartFigure.Click == handler) return ShowFigureExplanation(ChartFigure.FileStem);
+    throw std::logic_error("The click handler has no row in the figure table");
 }
 
-}  // namespace
+}  // namespace ui
 
 // The explanation panel's handlers: a result field or the chart shows its figure's explanation
 // (ui/window/result_fields.h says which), "Zadání" the introduction, the check boxes switch to
 // program fragments.
-void TForm1::Edit3Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit3Click); }
-void TForm1::Edit4Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit4Click); }
-void TForm1::Edit5Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit5Click); }
-void TForm1::Edit6Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit6Click); }
-void TForm1::Edit7Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit7Click); }
-void TForm1::Edit8Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit8Click); }
-void TForm1::Edit9Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit9Click); }
-void TForm1::Edit10Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit10Click); }
-void TForm1::Edit11Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit11Click); }
-void TForm1::Edit12Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit12Click); }
-void TForm1::Edit13Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Edit13Click); }
-void TForm1::Chart1Click(QObject* /*Sender*/) { ShowClickedFigure(&TForm1::Chart1Click); }
+void TForm1::Edit3Click(QObject* /*Sender*/) { ui::ShowClickedFigure(&TForm1::Edit3Click); }
+void TForm1::Edit4Click(QObject* /*Sender*/) { ui::ShowClickedFigure(&TForm1::Edit4Click); }
+void TForm1::Edit5Click(QObject* /*Sender*/) { ui::ShowClickedFigure(&TForm1::Edit5Click); }
+void TForm1::Edit6Click(QObject* /*Sender*/) { ui::ShowClickedFigure(&TForm1::Edit6Click); }
+void TForm1::Edit7Click(QObject* /*Sender*/) { ui::ShowClickedFigure(&TForm1::Edit7Click); }
+void TForm1::Edit8Click(QObject* /*Sender*/) { ui::ShowClickedFigure(&TForm1::Edit8Click); }
+void TForm1::Edit9Click(QObject* /*Sender*/) { ui::ShowClickedFigure(&TForm1::Edit9Click); }
+void TForm1::Edit10Click(QObject* /*Sender*/) { ui::ShowClickedFigure(&TForm1::Edit10Click); }
+void TForm1::Edit11Click(QObject* /*Sender*/) { ui::ShowClickedFigure(&TForm1::Edit11Click); }
+void TForm1::Edit12Click(QObject* /*Sender*/) { ui::ShowClickedFigure(&TForm1::Edit12Click); }
+void TForm1::Edit13Click(QObject* /*Sender*/) { ui::ShowClickedFigure(&TForm1::Edit13Click); }
+void TForm1::Chart1Click(QObject* /*Sender*/) { ui::ShowClickedFigure(&TForm1::Chart1Click); }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
     ui::RunPanelSteps(panel_state::IntroductionClick());

@@ -7,7 +7,9 @@
 
 #include "ui/panel/panel_state/panel_state.h"
 
+class QObject;
 class QPlainTextEdit;
+class TForm1;
 
 // Replaces the text of Form1->Memo1 with the decoded content of the file of that bare name in
 // the working directory, reading it anew each time. Throws panel_text::FileOpenError ("Cannot
@@ -32,5 +34,13 @@ void ShowPanelText(QPlainTextEdit& panel, const std::u16string& text);
 // fragmenty programu" is ticked, then the fragment of the program that computes it. A missing
 // explanation ends the click before the fragment is tried.
 void ShowFigureExplanation(std::string_view fileStem);
+
+// A figure's click handler: TForm1::Edit3Click and the like.
+using FigureHandler = void (TForm1::*)(QObject* Sender);
+
+// Shows the explanation of the figure whose row names `handler` as its click handler: a result
+// field's row in the figure table or the chart's. Throws std::logic_error for a handler that has
+// no row, which is a fault of the program.
+void ShowClickedFigure(FigureHandler handler);
 
 }  // namespace ui

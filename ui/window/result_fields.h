@@ -79,23 +79,13 @@ static_assert(ResultFieldsInFigureOrder(), "ResultFieldTable lists the fields in
 // readers read it after the field's tooltip.
 inline constexpr const char* ResultFieldKeyHint = figure_table::ResultFieldKeyHint.data();
 
-// The chart's row beside them: its explanation covers the whole split.
+// The chart's row beside them (Chart1): its explanation covers the whole split.
 struct ChartRow {
-    ui::WageChart* TForm1::*Control;
     void (TForm1::*Click)(QObject* Sender);
     std::string_view FileStem;
 };
 
-inline constexpr ChartRow ChartFigure{&TForm1::Chart1, &TForm1::Chart1Click,
-                                      figure_table::ChartFileStem};
-
-using ResultFieldArray = std::array<QLineEdit*, wage::WageFigureCount>;
-
-inline ResultFieldArray ResultFields(const TForm1& form) {
-    ResultFieldArray fields{};
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = form.*ResultFieldTable[i].Field;
-    return fields;
-}
+inline constexpr ChartRow ChartFigure{&TForm1::Chart1Click, figure_table::ChartFileStem};
 
 inline QLineEdit* ResultField(const TForm1& form, wage::WageFigure figure) {
     return form.*ResultFieldTable[static_cast<std::size_t>(figure)].Field;

@@ -40,14 +40,7 @@ int CreditIndex = 0;
 
 namespace {
 
-// The calculation's inputs and results; every Calculate command overwrites them.
-wage::WageInputs Inputs{};
-wage::WageBreakdown Breakdown{};
-
 char16_t currentDecimalSeparator = u'.';
-
-// The credit line's text, written afresh at every step.
-credit_banner::CreditLineText CreditText{};
 
 // The frame the layout was designed for: 800 x 600 outside around a 792 x 566 client area.
 constexpr QSize DesignFrame(8, 34);
@@ -138,21 +131,10 @@ void ApplyDesign(ui::WageChart* chart, const QString& title) {
         [](double value) { return FromUtf16(wage::FormatReal(value, DecimalSeparator())); });
 }
 
-// The type each control is made as: its member's own type, but for the panel, whose own text
-// control refuses the empty pastes that Qt's would end the program on.
-template <class Declared>
-struct MadeAs {
-    using Type = Declared;
-};
-template <>
-struct MadeAs<QPlainTextEdit> {
-    using Type = ui::MemoEdit;
-};
-
 template <auto Member>
 QWidget* CreateControl(TForm1& form, const ControlDesign& design) {
     using Declared = std::remove_pointer_t<std::remove_reference_t<decltype(form.*Member)>>;
-    auto* control = new typename MadeAs<Declared>::Type(&form);
+    auto* control = new Declared(&form);
     form.*Member = control;
     control->setObjectName(QString::fromLatin1(design.Name));
     control->setGeometry(design.Place);
@@ -415,8 +397,6 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
         if (design.Tooltip) ShowHint(design.Member.Get(*Form1), design.Tooltip);
     }
 
-    // The design makes the result fields read-only here once more; they have been since they
-    // were made (CreateControls), so that step changes nothing and is left out.
     for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
         QLineEdit* field = Form1->*row.Field;
         QPalette palette = field->palette();
@@ -424,9 +404,8 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
         field->setPalette(palette);
     }
 
-    // The design leaves the buttons at tops 519 and 520 and the panel boxes at 524; here they
-    // line up on the row of Edit13 (526 and 530). A FormCreate that stopped at the introduction
-    // leaves them where the design put them.
+    // The buttons and the panel boxes line up on the row of Edit13 (tops 526 and 530); a
+    // FormCreate that stops at the introduction leaves them at their design places.
     Form1->Button1->move(Form1->Button1->x(), 526);
     Form1->Button2->move(Form1->Button2->x(), Form1->Button1->y());
     Form1->CheckBox1->move(Form1->CheckBox1->x(), 530);
@@ -434,22 +413,25 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
-    Inputs.GrossWage = wage::ParseReal(Utf16(Form1->Edit1->text()), DecimalSeparator());
-    Inputs.ChildCount = wage::ParseInteger(Utf16(Form1->Edit2->text()));
-    Inputs.ChildRelief = wage::ParseReal(Utf16(Form1->Edit14->text()), DecimalSeparator());
-    Inputs.SpouseClaimed = Form1->CheckBox3->isChecked();
+    wage::WageInputs inputs{};
+    inputs.GrossWage = wage::ParseReal(Utf16(Form1->Edit1->text()), DecimalSeparator());
+    inputs.ChildCount = wage::ParseInteger(Utf16(Form1->Edit2->text()));
+    inputs.ChildRelief = wage::ParseReal(Utf16(Form1->Edit14->text()), DecimalSeparator());
+    inputs.SpouseClaimed = Form1->CheckBox3->isChecked();
 
-    Breakdown = wage::CalculateWage(Inputs, [](wage::WageFigure figure, double value) {
-        ui::ResultField(*Form1, figure)
-            ->setText(FromUtf16(wage::FormatReal(value, DecimalSeparator())));
-    });
+    const wage::WageBreakdown breakdown =
+        wage::CalculateWage(inputs, [](wage::WageFigure figure, double value) {
+            ui::ResultField(*Form1, figure)
+                ->setText(FromUtf16(wage::FormatReal(value, DecimalSeparator())));
+        });
 
-    RefillWageChart(Breakdown);
+    RefillWageChart(breakdown);
 }
 
 void TForm1::Timer1Timer(QObject* /*Sender*/) { Form1->DrawCreditStep(); }
 
 void TForm1::DrawCreditStep() {
-    CreditText = credit_banner::CreditWordingText;
+    // Written afresh at every step.
+    const credit_banner::CreditLineText CreditText = credit_banner::CreditWordingText;
     CreditIndex = Form1->creditLine_->DrawStep(CreditText, CreditIndex, Form1->OuterSize());
 }

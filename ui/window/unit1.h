@@ -8,12 +8,12 @@ class QCheckBox;
 class QEvent;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
 namespace ui {
 class CreditLine;
+class MemoEdit;
 class PieSeries;
 class WageChart;
 }  // namespace ui
@@ -59,7 +59,7 @@ public:
     QLineEdit* Edit11 = nullptr;
     QLabel* Label12 = nullptr;
     QLabel* Label13 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    ui::MemoEdit* Memo1 = nullptr;  // a QPlainTextEdit that refuses empty pastes
     QPushButton* Button1 = nullptr;
     QLabel* Label14 = nullptr;
     QLineEdit* Edit12 = nullptr;

@@ -1,5 +1,7 @@
 // The explanation panel in the running window: loads, figure clicks, "Zadání" and the two check
 // boxes, driven by mouse clicks as the user gives them.
+#include "ui/panel/explanation_panel.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -10,9 +12,11 @@
 #include <QTest>
 #include <QTextCursor>
 #include <ostream>
+#include <stdexcept>
 
 #include "app/startup.h"
 #include "refused_file.h"
+#include "ui/panel/memo_edit.h"
 #include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/window/window_fixture.h"
 
@@ -224,6 +228,13 @@ INSTANTIATE_TEST_SUITE_P(Controls, FigureClick,
                          [](const testing::TestParamInfo<FigureControl>& info) {
                              return std::string(info.param.Control);
                          });
+
+// A click handler without its row in the figure table would otherwise show some other figure.
+TEST_F(ExplanationPanelTest, HandlerWithoutFigureRowIsAFault) {
+    SetPanel(Before);
+    EXPECT_THROW(ui::ShowClickedFigure(&TForm1::Button2Click), std::logic_error);
+    EXPECT_EQ(PanelText(), Before);
+}
 
 TEST_F(ExplanationPanelTest, SameTextUntouchedChangedFileReread) {
     WriteFile(QStringLiteral("SHM.txt"), Marked(QStringLiteral("první\nřádek\n")));

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "ui/window/result_fields.h"
@@ -9,25 +10,34 @@
 
 namespace {
 
+using ResultFieldArray = std::array<QLineEdit*, wage::WageFigureCount>;
+
+// The result fields in the figure table's order.
+ResultFieldArray ResultFields(const TForm1& form) {
+    ResultFieldArray fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = form.*ui::ResultFieldTable[i].Field;
+    return fields;
+}
+
 std::array<QString, 11> ResultTexts(const TForm1& form) {
     std::array<QString, 11> texts;
-    const ui::ResultFieldArray fields = ui::ResultFields(form);
+    const ResultFieldArray fields = ResultFields(form);
     for (std::size_t i = 0; i < fields.size(); ++i) texts[i] = fields[i]->text();
     return texts;
 }
 
 void MarkResults(const TForm1& form) {
-    for (QLineEdit* field : ui::ResultFields(form)) field->setText(QStringLiteral("old"));
+    for (QLineEdit* field : ResultFields(form)) field->setText(QStringLiteral("old"));
 }
 
 using CalculateTest = WindowTest;
 
-// Every other test reaches the result fields through this table.
+// Every other test reaches the result fields through the figure table.
 TEST_F(CalculateTest, ResultFieldsRunFromTheSuperGrossWageToTheLevy) {
-    const ui::ResultFieldArray expected{form_->Edit3,  form_->Edit4,  form_->Edit5, form_->Edit6,
-                                        form_->Edit7,  form_->Edit8,  form_->Edit9, form_->Edit10,
-                                        form_->Edit11, form_->Edit12, form_->Edit13};
-    EXPECT_EQ(ui::ResultFields(*form_), expected);
+    const ResultFieldArray expected{form_->Edit3,  form_->Edit4,  form_->Edit5, form_->Edit6,
+                                    form_->Edit7,  form_->Edit8,  form_->Edit9, form_->Edit10,
+                                    form_->Edit11, form_->Edit12, form_->Edit13};
+    EXPECT_EQ(ResultFields(*form_), expected);
     EXPECT_EQ(ui::ResultField(*form_, wage::WageFigure::SuperGrossWage), form_->Edit3);
     EXPECT_EQ(ui::ResultField(*form_, wage::WageFigure::NetWage), form_->Edit9);
     EXPECT_EQ(ui::ResultField(*form_, wage::WageFigure::StateLevy), form_->Edit13);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/panel/memo_edit.h"
 #include "ui/window/window_fixture.h"
 
 namespace {

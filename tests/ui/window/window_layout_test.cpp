@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/chart/wage_chart.h"
+#include "ui/panel/memo_edit.h"
 #include "ui/window/window_fixture.h"
 
 namespace {

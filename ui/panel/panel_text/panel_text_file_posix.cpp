@@ -2,32 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/panel/panel_text/panel_text_file_detail.h"
 
-namespace panel_text {
+namespace panel_text::detail {
 namespace {
-
-using detail::RequireCapacity;
-
-// Closes the descriptor however the read ends.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 FileOpenError OpenError(const std::string& name, int errorNumber) {
     char buffer[256];
@@ -44,38 +25,34 @@ void RequireRegularFile(const std::string& name, const struct stat& info) {
 
 }  // namespace
 
-std::string ReadPanelTextFile(const std::string& name) {
+NativeFile OpenForReading(const std::string& name) {
     // Look before opening: opening a device or a FIFO can block or have side effects.
     struct stat info;
     if (::stat(name.c_str(), &info) != 0) throw OpenError(name, errno);
     RequireRegularFile(name, info);
-
-    const FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Get() < 0) throw OpenError(name, errno);
-    // The name may have been replaced between the look and the open.
-    if (::fstat(file.Get(), &info) != 0) throw OpenError(name, errno);
-    RequireRegularFile(name, info);
-    RequireCapacity(static_cast<std::size_t>(info.st_size));
-
-    // The file may still grow while it is read: stop one byte past the capacity.
-    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
-    std::size_t length = 0;
-    for (;;) {
-        if (length == bytes.size()) {
-            RequireCapacity(length);
-            bytes.resize(std::min(bytes.size() * 2, PanelFileCapacity + 1));
-        }
-        const ssize_t count = ::read(file.Get(), bytes.data() + length, bytes.size() - length);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            throw OpenError(name, errno);
-        }
-        if (count == 0) break;
-        length += static_cast<std::size_t>(count);
-    }
-    RequireCapacity(length);
-    bytes.resize(length);
-    return bytes;
+    const int file = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) throw OpenError(name, errno);
+    // (cppcheck also reads this file as if built for Windows, where NativeFile is a HANDLE.)
+    // cppcheck-suppress CastIntegerToAddressAtReturn
+    return file;
 }
 
-}  // namespace panel_text
+std::size_t RegularFileSize(NativeFile file, const std::string& name) {
+    // The name may have been replaced between the look and the open.
+    struct stat info;
+    if (::fstat(file, &info) != 0) throw OpenError(name, errno);
+    RequireRegularFile(name, info);
+    return static_cast<std::size_t>(info.st_size);
+}
+
+std::size_t ReadSome(NativeFile file, const std::string& name, char* into, std::size_t wanted) {
+    for (;;) {
+        const ssize_t count = ::read(file, into, wanted);
+        if (count >= 0) return static_cast<std::size_t>(count);
+        if (errno != EINTR) throw OpenError(name, errno);
+    }
+}
+
+void Close(NativeFile file) noexcept { ::close(file); }
+
+}  // namespace panel_text::detail

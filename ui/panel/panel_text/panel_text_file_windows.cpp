@@ -2,28 +2,10 @@
 
 #include <algorithm>
 
-#include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/panel/panel_text/panel_text_file_detail.h"
 
-namespace panel_text {
+namespace panel_text::detail {
 namespace {
-
-using detail::RequireCapacity;
-
-// Closes the handle however the read ends.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE Get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 std::wstring Wide(const std::string& utf8) {
     const int size =
@@ -59,38 +41,32 @@ FileOpenError OpenError(const std::string& name, DWORD error) {
 
 }  // namespace
 
-std::string ReadPanelTextFile(const std::string& name) {
-    // Shared for reading only: a file another program holds open for writing is refused. A folder
-    // does not open without backup semantics, so the system refuses it (access denied).
-    const FileHandle file(::CreateFileW(Wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Get() == INVALID_HANDLE_VALUE) throw OpenError(name, ::GetLastError());
-    // A device or a pipe by that name could block the read: only files on a disk are read.
-    if (::GetFileType(file.Get()) != FILE_TYPE_DISK) throw OpenError(name, ERROR_ACCESS_DENIED);
-    LARGE_INTEGER size;
-    if (!::GetFileSizeEx(file.Get(), &size)) throw OpenError(name, ::GetLastError());
-    RequireCapacity(static_cast<std::size_t>(size.QuadPart));
-
-    // Binary: the bytes as they are, CR LF and all. Stop one byte past the capacity.
-    std::string bytes(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
-    std::size_t length = 0;
-    for (;;) {
-        if (length == bytes.size()) {
-            RequireCapacity(length);
-            bytes.resize(std::min(bytes.size() * 2, PanelFileCapacity + 1));
-        }
-        const auto wanted =
-            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - length, 1U << 30));
-        DWORD count = 0;
-        if (!::ReadFile(file.Get(), bytes.data() + length, wanted, &count, nullptr)) {
-            throw OpenError(name, ::GetLastError());
-        }
-        if (count == 0) break;
-        length += count;
-    }
-    RequireCapacity(length);
-    bytes.resize(length);
-    return bytes;
+NativeFile OpenForReading(const std::string& name) {
+    // Binary, shared for reading only: a file another program holds open for writing is refused.
+    // A folder does not open without backup semantics, so the system refuses it (access denied).
+    const HANDLE file = ::CreateFileW(Wide(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw OpenError(name, ::GetLastError());
+    return file;
 }
 
-}  // namespace panel_text
+std::size_t RegularFileSize(NativeFile file, const std::string& name) {
+    // A device or a pipe by that name could block the read: only files on a disk are read.
+    if (::GetFileType(file) != FILE_TYPE_DISK) throw OpenError(name, ERROR_ACCESS_DENIED);
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(file, &size)) throw OpenError(name, ::GetLastError());
+    return static_cast<std::size_t>(size.QuadPart);
+}
+
+std::size_t ReadSome(NativeFile file, const std::string& name, char* into, std::size_t wanted) {
+    DWORD count = 0;
+    if (!::ReadFile(file, into, static_cast<DWORD>(std::min<std::size_t>(wanted, 1U << 30)), &count,
+                    nullptr)) {
+        throw OpenError(name, ::GetLastError());
+    }
+    return count;
+}
+
+void Close(NativeFile file) noexcept { ::CloseHandle(file); }
+
+}  // namespace panel_text::detail
