@@ -142,7 +142,7 @@ test-windows: windows
 WEB_DIR ?= build-web
 WEB_CMAKE_FLAGS ?= -G Ninja
 WEB_PORT ?= 8024
-WEB_ZIP = cista-mzda-$(VERSION)-web.zip
+WEB_ZIP = cista-mzda-$$(cat $(WEB_DIR)/version)-web.zip
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
 deps-web:
