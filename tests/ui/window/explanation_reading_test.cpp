@@ -17,6 +17,7 @@
 #include <iterator>
 
 #include "ui/chart/wage_chart.h"
+#include "ui/panel/memo_edit.h"
 #include "ui/window/window_fixture.h"
 
 namespace {
