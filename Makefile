@@ -142,7 +142,6 @@ test-windows: windows
 WEB_DIR ?= build-web
 WEB_CMAKE_FLAGS ?= -G Ninja
 WEB_PORT ?= 8024
-WEB_ZIP = cista-mzda-$$(cat $(WEB_DIR)/version)-web.zip
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
 deps-web:
@@ -151,9 +150,9 @@ deps-web:
 web: deps-web
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S web -B $(WEB_DIR) $(WEB_CMAKE_FLAGS) >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j$(JOBS) --target site
-	@rm -f $(WEB_DIR)/$(WEB_ZIP)
-	@cd $(WEB_DIR)/site && zip -qrX ../$(WEB_ZIP) .
-	@echo "The page is in $(WEB_DIR)/site/, packed in $(WEB_DIR)/$(WEB_ZIP)"
+	@zip=cista-mzda-$$(cat $(WEB_DIR)/version)-web.zip && rm -f $(WEB_DIR)/$$zip && \
+	    (cd $(WEB_DIR)/site && zip -qrX ../$$zip .) && \
+	    echo "The page is in $(WEB_DIR)/site/, packed in $(WEB_DIR)/$$zip"
 
 serve-web: web
 	@echo "Serving $(WEB_DIR)/site/ until Ctrl+C:"
