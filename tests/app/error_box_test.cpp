@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/error_text/error_text_cases.h"
+
 namespace {
 
-struct TextCase {
-    const char* Name;
-    const char* Message;
-    const char* Text;
-};
+using error_text_cases::CaseName;
+using error_text_cases::TextCase;
+using error_text_cases::TitleCase;
 
+// The box's Qt wrappers give what the Qt-free rules give, through their conversions.
 class ErrorBoxText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ErrorBoxText, FullStopAfterHigherChars) {
@@ -24,26 +25,8 @@ TEST_P(ErrorBoxText, FullStopAfterHigherChars) {
               QString::fromUtf8(GetParam().Text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ErrorBoxText,
-    testing::Values(TextCase{"Letters", "Floating point overflow", "Floating point overflow."},
-                    TextCase{"Empty", "", ""}, TextCase{"FullStop", "Done.", "Done."},
-                    TextCase{"Bracket", "Cannot open file \"a\". Denied (13)",
-                             "Cannot open file \"a\". Denied (13)"},
-                    TextCase{"Quote", "'x' is not a valid value '", "'x' is not a valid value '"},
-                    TextCase{"Minus", "ends with -", "ends with -"},
-                    TextCase{"Comma", "ends with ,", "ends with ,"},
-                    TextCase{"Space", "ends with space ", "ends with space "},
-                    TextCase{"Slash", "ends with a slash/", "ends with a slash/."},
-                    TextCase{"Digit", "ends with 0", "ends with 0."},
-                    TextCase{"Accented", "Chyba v čísle ž", "Chyba v čísle ž."}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.Name); });
-
-struct TitleCase {
-    const char* Name;
-    const char* ProgramFile;
-    const char* Title;
-};
+INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxText, testing::ValuesIn(error_text_cases::BoxTexts),
+                         CaseName<TextCase>);
 
 class ProgramTitle : public testing::TestWithParam<TitleCase> {};
 
@@ -52,14 +35,8 @@ TEST_P(ProgramTitle, CutAtDotRestLowered) {
               QString::fromUtf8(GetParam().Title));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ProgramTitle,
-    testing::Values(TitleCase{"Installed", "/usr/bin/cista-mzda", "cista-mzda"},
-                    TitleCase{"TwoDots", "/opt/Mzda.Test.bin", "Mzda"},
-                    TitleCase{"Capitals", "CISTA-MZDA", "Cista-mzda"},
-                    TitleCase{"Accented", "/home/Čistá.Mzda/ČISTÁ.EXE", "Čistá"},
-                    TitleCase{"Hidden", ".hidden", ""}, TitleCase{"OneLetter", "x", "x"}),
-    [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Files, ProgramTitle, testing::ValuesIn(error_text_cases::Titles),
+                         CaseName<TitleCase>);
 
 // An object whose event handler fails the way a control's handler can.
 class FailingObject : public QObject {

@@ -7,17 +7,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/app/error_text/error_text_cases.h"
 #include "wage/errors.h"
 #include "wage/number_text.h"
 #include "wage/wage_calculator.h"
 
 namespace {
 
-struct TextCase {
-    const char* Name;
-    const char* Message;
-    const char* Text;
-};
+using error_text_cases::CaseName;
+using error_text_cases::TextCase;
+using error_text_cases::TitleCase;
 
 class ErrorBoxText : public testing::TestWithParam<TextCase> {};
 
@@ -25,27 +24,8 @@ TEST_P(ErrorBoxText, FullStopAfterHigherChars) {
     EXPECT_EQ(error_text::ErrorBoxText(GetParam().Message), GetParam().Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ErrorBoxText,
-    testing::Values(TextCase{"Letters", "Floating point overflow", "Floating point overflow."},
-                    TextCase{"Empty", "", ""}, TextCase{"FullStop", "Done.", "Done."},
-                    TextCase{"Bracket", "Cannot open file \"a\". Denied (13)",
-                             "Cannot open file \"a\". Denied (13)"},
-                    TextCase{"Quote", "'x' is not a valid value '", "'x' is not a valid value '"},
-                    TextCase{"Minus", "ends with -", "ends with -"},
-                    TextCase{"Comma", "ends with ,", "ends with ,"},
-                    TextCase{"Space", "ends with space ", "ends with space "},
-                    TextCase{"Slash", "ends with a slash/", "ends with a slash/."},
-                    TextCase{"Digit", "ends with 0", "ends with 0."},
-                    TextCase{"Accented", "Chyba v čísle ž", "Chyba v čísle ž."},
-                    TextCase{"BeyondTheBasicPlane", "emoji 😀", "emoji 😀."}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.Name); });
-
-struct TitleCase {
-    const char* Name;
-    const char* ProgramFile;
-    const char* Title;
-};
+INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxText, testing::ValuesIn(error_text_cases::BoxTexts),
+                         CaseName<TextCase>);
 
 class ProgramTitle : public testing::TestWithParam<TitleCase> {};
 
@@ -53,23 +33,8 @@ TEST_P(ProgramTitle, CutAtDotRestLowered) {
     EXPECT_EQ(error_text::ProgramTitle(GetParam().ProgramFile), GetParam().Title);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ProgramTitle,
-    testing::Values(TitleCase{"Installed", "/usr/bin/cista-mzda", "cista-mzda"},
-                    TitleCase{"TwoDots", "/opt/Mzda.Test.bin", "Mzda"},
-                    TitleCase{"Capitals", "CISTA-MZDA", "Cista-mzda"},
-                    TitleCase{"Accented", "/home/Čistá.Mzda/ČISTÁ.EXE", "Čistá"},
-                    TitleCase{"Hidden", ".hidden", ""}, TitleCase{"OneLetter", "x", "x"},
-                    TitleCase{"Folder", "/usr/bin/", ""}, TitleCase{"Empty", "", ""},
-                    TitleCase{"AccentedFirst", "ŽÁDOST", "Žádost"},
-                    TitleCase{"Greek", "ΣΟΦΙΑ", "Σοφια"},
-                    TitleCase{"DottedCapitalI", "Xİ", "Xi\xCC\x87"},
-                    TitleCase{"NotUtf8",
-                              "A\xC3"
-                              "B",
-                              "A\xC3"
-                              "b"}),
-    [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Files, ProgramTitle, testing::ValuesIn(error_text_cases::Titles),
+                         CaseName<TitleCase>);
 
 std::string MessageOf(const std::function<void()>& fails) {
     try {
