@@ -1,5 +1,7 @@
-; The Windows installer. scripts/pack-windows defines VERSION, STAGE (the program folder to
-; install), FILES (the list of its files, for the uninstaller), ICON and OUTFILE.
+; The Windows installer. scripts/pack-windows defines VERSION_FILE (the build's version.nsh,
+; which defines VERSION from CMake's project version), STAGE (the program folder to install),
+; FILES (the list of its files, for the uninstaller), ICON and OUTFILE.
+!include "${VERSION_FILE}"
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
