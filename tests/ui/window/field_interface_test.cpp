@@ -165,9 +165,11 @@ TEST(FieldInterface, CharacterBoxesCoverWhatTheFieldDraws) {
             for (int offset = 0; offset < accessible->characterCount(); ++offset) {
                 SCOPED_TRACE(offset);
                 const QRect box = accessible->characterRect(offset).translated(-origin);
-                if (field->text().at(offset).isSpace()) continue;
                 ASSERT_TRUE(field->rect().contains(box));
                 boxes += box;
+                // A space has no ink of its own, though a neighbour's may reach into its box (as
+                // Windows' faces draw "12 345").
+                if (field->text().at(offset).isSpace()) continue;
                 bool inked = false;
                 for (int y = box.top(); y <= box.bottom() && !inked; ++y) {
                     for (int x = box.left(); x <= box.right() && !inked; ++x) {
