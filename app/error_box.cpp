@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <utility>
 
-#include "app/error_text/error_text.h"
+#include "view/error_text/error_text.h"
 
 namespace app {
 namespace {

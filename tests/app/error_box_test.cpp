@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/error_text/error_text_cases.h"
+#include "tests/view/error_text/error_text_cases.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/error_text/error_text.h"
+#include "view/error_text/error_text.h"
 
 namespace {
 

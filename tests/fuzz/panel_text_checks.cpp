@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/panel/panel_text/panel_text.h"
+#include "view/panel_text/panel_text.h"
 
 namespace fuzz {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/chart/pie_chart_series.h"
 
-#include "ui/chart/chart_model/chart_model.h"
+#include "view/chart_model/chart_model.h"
 
 namespace ui {
 

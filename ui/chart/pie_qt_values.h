@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "ui/chart/pie_geometry/pie_values.h"
+#include "view/pie_geometry/pie_values.h"
 
 namespace ui {
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "ui/chart/chart_model/chart_model.h"
 #include "ui/chart/pie_chart_series.h"
 #include "ui/chart/pie_qt_values.h"
 #include "ui/window/press_action.h"
+#include "view/chart_model/chart_model.h"
 
 namespace ui {
 

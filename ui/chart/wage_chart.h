@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/chart/pie_geometry/pie_chart_geometry.h"
+#include "view/pie_geometry/pie_chart_geometry.h"
 
 namespace ui {
 

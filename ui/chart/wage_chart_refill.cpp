@@ -1,8 +1,8 @@
 #include "ui/chart/wage_chart_refill.h"
 
-#include "ui/chart/chart_model/chart_model.h"
 #include "ui/chart/pie_chart_series.h"
 #include "ui/window/unit1.h"
+#include "view/chart_model/chart_model.h"
 
 // The chart only schedules a repaint here, so it is drawn once, with all four slices.
 void RefillWageChart(const wage::WageBreakdown& breakdown) {

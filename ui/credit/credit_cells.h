@@ -7,7 +7,7 @@
 #include <QRegion>
 #include <vector>
 
-#include "ui/credit/credit_banner/credit_banner.h"
+#include "view/credit_banner/credit_banner.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "ui/credit/credit_banner/credit_banner.h"
 #include "ui/credit/credit_cells.h"
+#include "view/credit_banner/credit_banner.h"
 
 class QWindow;
 

@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include "ui/panel/memo_edit.h"
-#include "ui/panel/panel_state/panel_state.h"
-#include "ui/panel/panel_text/panel_text.h"
-#include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/window/result_fields.h"
 #include "ui/window/unit1.h"
+#include "view/panel_state/panel_state.h"
+#include "view/panel_text/panel_text.h"
+#include "view/panel_text/panel_text_file.h"
 
 void LoadPanelFile(const QString& name) {
     ui::ShowPanelText(*Form1->Memo1, panel_text::DecodePanelText(

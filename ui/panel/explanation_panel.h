@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/panel/panel_state/panel_state.h"
+#include "view/panel_state/panel_state.h"
 
 class QObject;
 class QPlainTextEdit;

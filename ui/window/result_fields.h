@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "ui/window/figure_table/figure_table.h"
 #include "ui/window/unit1.h"
+#include "view/figure_table/figure_table.h"
 #include "wage/wage_calculator.h"
 
 namespace ui {

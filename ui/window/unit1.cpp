@@ -18,21 +18,21 @@
 #include <type_traits>
 #include <utility>
 
-#include "ui/chart/chart_model/chart_model.h"
 #include "ui/chart/pie_chart_series.h"
 #include "ui/chart/wage_chart.h"
 #include "ui/chart/wage_chart_refill.h"
-#include "ui/credit/credit_banner/credit_banner.h"
 #include "ui/credit/credit_line.h"
 #include "ui/panel/explanation_panel.h"
 #include "ui/panel/memo_edit.h"
-#include "ui/panel/panel_state/panel_state.h"
 #include "ui/window/explanation_reading.h"
 #include "ui/window/field_events.h"
 #include "ui/window/handler_guard.h"
 #include "ui/window/press_action.h"
 #include "ui/window/regional_settings.h"
 #include "ui/window/result_fields.h"
+#include "view/chart_model/chart_model.h"
+#include "view/credit_banner/credit_banner.h"
+#include "view/panel_state/panel_state.h"
 #include "wage/number_text.h"
 
 TForm1* Form1 = nullptr;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/chart/chart_model/chart_model.h"
-#include "ui/chart/pie_geometry/pie_chart_geometry.h"
+#include "view/chart_model/chart_model.h"
+#include "view/pie_geometry/pie_chart_geometry.h"
 #include "wage/number_text.h"
 
 namespace web {

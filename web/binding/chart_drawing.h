@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/chart/pie_geometry/pie_values.h"
+#include "view/pie_geometry/pie_values.h"
 #include "wage/wage_calculator.h"
 
 // The wage split chart as the page draws it: every place, colour and text worked out here from

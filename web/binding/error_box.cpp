@@ -1,7 +1,7 @@
 #include "web/binding/error_box.h"
 
-#include "app/error_text/error_text.h"
-#include "ui/panel/panel_text/panel_text_file.h"
+#include "view/error_text/error_text.h"
+#include "view/panel_text/panel_text_file.h"
 
 #ifndef PROGRAM_FILE
 #define PROGRAM_FILE "cista-mzda.wasm"

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/chart/chart_model/chart_model.h"
-#include "ui/chart/pie_geometry/pie_values.h"
-#include "ui/credit/credit_banner/credit_banner.h"
-#include "ui/panel/panel_state/panel_state.h"
-#include "ui/panel/panel_text/panel_text.h"
-#include "ui/window/figure_table/figure_table.h"
+#include "view/chart_model/chart_model.h"
+#include "view/credit_banner/credit_banner.h"
+#include "view/figure_table/figure_table.h"
+#include "view/panel_state/panel_state.h"
+#include "view/panel_text/panel_text.h"
+#include "view/pie_geometry/pie_values.h"
 #include "web/binding/calculate_command.h"
 #include "web/binding/chart_drawing.h"
 #include "web/binding/error_box.h"

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "app/error_box.h"
-#include "ui/credit/credit_banner/credit_banner.h"
 #include "ui/credit/credit_line.h"
 #include "ui/window/window_fixture.h"
+#include "view/credit_banner/credit_banner.h"
 
 namespace {
 

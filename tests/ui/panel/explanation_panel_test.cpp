@@ -17,8 +17,8 @@
 #include "app/startup.h"
 #include "refused_file.h"
 #include "ui/panel/memo_edit.h"
-#include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/window/window_fixture.h"
+#include "view/panel_text/panel_text_file.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/panel/panel_text/panel_text.h"
-#include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/window/result_fields.h"
+#include "view/panel_text/panel_text.h"
+#include "view/panel_text/panel_text_file.h"
 #include "wage/number_text.h"
 #include "wage/wage_calculator.h"
 
@@ -68,7 +68,7 @@ std::vector<Figure> Figures() {
     for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
         figures.push_back(files(row.FileStem, "wage/wage_calculator.cpp"));
     }
-    figures.push_back(files(ui::ChartFigure.FileStem, "ui/chart/chart_model/chart_model.cpp"));
+    figures.push_back(files(ui::ChartFigure.FileStem, "view/chart_model/chart_model.cpp"));
     return figures;
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "refused_file.h"
-#include "ui/panel/panel_text/panel_text_file.h"
+#include "view/panel_text/panel_text_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "refused_file.h"
-#include "ui/panel/panel_text/panel_text_file.h"
+#include "view/panel_text/panel_text_file.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "ui/chart/wage_chart.h"
-#include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/window/result_fields.h"
 #include "ui/window/window_fixture.h"
+#include "view/panel_text/panel_text_file.h"
 
 namespace {
 
