@@ -15,6 +15,7 @@
 #include "ui/credit/credit_banner/credit_banner.h"
 #include "ui/panel/panel_state/panel_state.h"
 #include "ui/panel/panel_text/panel_text.h"
+#include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/window/figure_table/figure_table.h"
 #include "web/binding/calculate_command.h"
 #include "web/binding/chart_drawing.h"
@@ -127,8 +128,9 @@ val ErrorBoxForMessage(const std::string& message) {
     return ErrorBoxObject(web::ErrorBoxFor(message));
 }
 
+// A panel file that could not be fetched: the address stands for the file's full path.
 val FileOpenError(const std::string& url, const std::string& reason) {
-    return ErrorBoxObject(web::ErrorBoxFor(web::FileOpenMessage(url, reason)));
+    return ErrorBoxObject(web::ErrorBoxFor(panel_text::FileOpenMessage(url, reason)));
 }
 
 std::u16string DecodePanelText(const std::string& bytes) {
