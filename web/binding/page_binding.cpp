@@ -17,7 +17,7 @@
 #include "ui/panel/panel_text/panel_text.h"
 #include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/window/figure_table/figure_table.h"
-#include "web/binding/calculate_command.h"
+#include "view/calculate_command/calculate_command.h"
 #include "web/binding/chart_drawing.h"
 #include "web/binding/error_box.h"
 
@@ -95,11 +95,11 @@ val Calculate(const std::u16string& grossWage, const std::u16string& childCount,
               const std::u16string& childRelief, bool spouseClaimed,
               const std::u16string& decimalSeparator, val chartView) {
     const char16_t separator = decimalSeparator.empty() ? u'.' : decimalSeparator.front();
-    const web::CalculateOutcome outcome =
-        web::RunCalculateCommand({grossWage, childCount, childRelief, spouseClaimed}, separator);
+    const calculate_command::Outcome outcome = calculate_command::CalculateToOutcome(
+        {grossWage, childCount, childRelief, spouseClaimed}, separator);
     val result = val::object();
     val fields = val::array();
-    for (const web::FieldText& field : outcome.Fields) {
+    for (const calculate_command::FieldText& field : outcome.Fields) {
         val item = val::object();
         item.set("figure", std::string(wage::FigureName(field.Figure)));
         item.set("text", field.Text);
