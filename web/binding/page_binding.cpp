@@ -208,10 +208,8 @@ public:
     val Tick() {
         // The page lays the line out itself; the window's outer size only places characters.
         const credit_banner::CreditStep step =
-            credit_banner::NextCreditStep(credit_banner::CreditWordingText, index_, color_,
-                                          DesignWidth, DesignHeight, std::ref(random_));
+            passes_.Next(credit_banner::CreditWordingText, index_, DesignWidth, DesignHeight);
         index_ = step.Index;
-        color_ = step.Color;
         val result = val::object();
         result.set("index", step.Index);
         result.set("character", std::u16string(1, step.Character));
@@ -225,8 +223,7 @@ private:
     static constexpr int DesignWidth = 800;
     static constexpr int DesignHeight = 600;
     int index_ = 0;
-    credit_banner::PassColor color_{};
-    credit_banner::ClockSeededRandomByte random_;
+    credit_banner::CreditPasses passes_;
 };
 
 }  // namespace
