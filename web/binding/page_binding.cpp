@@ -18,6 +18,7 @@
 #include "ui/panel/panel_text/panel_text_file.h"
 #include "ui/window/figure_table/figure_table.h"
 #include "view/calculate_command/calculate_command.h"
+#include "view/field_typing/field_typing.h"
 #include "web/binding/chart_drawing.h"
 #include "web/binding/error_box.h"
 
@@ -54,6 +55,15 @@ PageChart ChartOf(val view) {
             }};
 }
 
+val ShapeObject(const web::SvgShape& shape) {
+    val attributes = val::object();
+    for (const auto& [name, value] : shape.Attributes) attributes.set(name, value);
+    val object = val::object();
+    object.set("element", shape.Element);
+    object.set("attributes", attributes);
+    return object;
+}
+
 val ChartObject(const web::ChartDrawing& drawing) {
     val chart = val::object();
     chart.set("width", drawing.Width);
@@ -70,9 +80,7 @@ val ChartObject(const web::ChartDrawing& drawing) {
     val slices = val::array();
     for (const web::ChartSlice& slice : drawing.Slices) {
         val item = val::object();
-        item.set("start", slice.StartDegrees);
-        item.set("end", slice.EndDegrees);
-        item.set("wedge", slice.WedgeDrawn);
+        item.set("wedge", slice.Wedge ? ShapeObject(*slice.Wedge) : val::null());
         item.set("color", slice.Color);
         item.set("label", slice.Label);
         val callout = val::object();
@@ -137,7 +145,27 @@ std::u16string DecodePanelText(const std::string& bytes) {
     return panel_text::DecodePanelText(bytes);
 }
 
-// An action's steps for the page to run in order: {load: file} or {check: box, ticked}.
+// The panel's two check boxes by their design names, which the page's markup takes as ids.
+constexpr const char* ShowFragmentsBox = "CheckBox1";
+constexpr const char* WholeProgramBox = "CheckBox2";
+
+val PanelBoxIds() {
+    val ids = val::object();
+    ids.set("fragments", std::string(ShowFragmentsBox));
+    ids.set("wholeProgram", std::string(WholeProgramBox));
+    return ids;
+}
+
+// The page's text box keeps each line break as one LF.
+bool PanelShowsAlready(const std::u16string& shown, const std::u16string& text) {
+    return panel_state::ShowsAlready(shown, text, u'\n');
+}
+
+bool RefusedInDigitsOnlyField(const std::u16string& typed) {
+    return field_typing::RefusedInDigitsOnlyField(typed);
+}
+
+// An action's steps for the page to run in order: {load: file} or {check: box id, ticked}.
 val StepsObject(const std::vector<panel_state::Step>& steps) {
     val list = val::array();
     for (const panel_state::Step& step : steps) {
@@ -147,11 +175,11 @@ val StepsObject(const std::vector<panel_state::Step>& steps) {
                 item.set("load", step.File);
                 break;
             case panel_state::Action::SetShowFragments:
-                item.set("check", std::string("CheckBox1"));
+                item.set("check", std::string(ShowFragmentsBox));
                 item.set("ticked", step.Ticked);
                 break;
             case panel_state::Action::SetWholeProgram:
-                item.set("check", std::string("CheckBox2"));
+                item.set("check", std::string(WholeProgramBox));
                 item.set("ticked", step.Ticked);
                 break;
         }
@@ -234,6 +262,9 @@ EMSCRIPTEN_BINDINGS(cista_mzda) {
     emscripten::function("errorBox", &ErrorBoxForMessage);
     emscripten::function("fileOpenError", &FileOpenError);
     emscripten::function("decodePanelText", &DecodePanelText);
+    emscripten::function("panelShowsAlready", &PanelShowsAlready);
+    emscripten::function("panelBoxIds", &PanelBoxIds);
+    emscripten::function("refusedInDigitsOnlyField", &RefusedInDigitsOnlyField);
     emscripten::function("startupSteps", &IntroductionSteps);
     emscripten::function("assignmentSteps", &IntroductionSteps);
     emscripten::function("figureSteps", &FigureSteps);
