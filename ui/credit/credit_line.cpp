@@ -10,8 +10,7 @@
 
 namespace ui {
 
-CreditLine::CreditLine(QWidget* window)
-    : QWidget(window), randomByte_(credit_banner::ClockSeededRandomByte{}) {
+CreditLine::CreditLine(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("CreditLine"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -21,13 +20,12 @@ CreditLine::CreditLine(QWidget* window)
 }
 
 void CreditLine::SetRandomByteSource(credit_banner::RandomByteSource source) {
-    randomByte_ = std::move(source);
+    passes_.SetRandomByteSource(std::move(source));
 }
 
 int CreditLine::DrawStep(const credit_banner::CreditLineText& text, int index, QSize outerSize) {
-    const credit_banner::CreditStep step = credit_banner::NextCreditStep(
-        text, index, passColor_, outerSize.width(), outerSize.height(), randomByte_);
-    passColor_ = step.Color;
+    const credit_banner::CreditStep step =
+        passes_.Next(text, index, outerSize.width(), outerSize.height());
     Draw(step);
     return step.Index;
 }

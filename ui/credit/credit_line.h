@@ -9,8 +9,8 @@ class QWindow;
 
 namespace ui {
 
-// The credit line's state and the surface it draws on: the colour of the current pass, the
-// generator of the next shade of red and the cells drawn so far. The surface is a
+// The credit line's state and the surface it draws on: its passes (the colour of the current
+// one, the generator of the next shade of red) and the cells drawn so far. The surface is a
 // mouse-transparent layer under all of the window's controls, as large as its client area, that
 // shows the drawn characters until the window repaints there.
 class CreditLine : public QWidget {
@@ -26,7 +26,7 @@ public:
     // minimised) is not kept; the position still moves on.
     int DrawStep(const credit_banner::CreditLineText& text, int index, QSize outerSize);
 
-    credit_banner::PassColor CurrentPassColor() const { return passColor_; }
+    credit_banner::PassColor CurrentPassColor() const { return passes_.CurrentPassColor(); }
     const CreditCells& Cells() const { return cells_; }
     // Lets tests choose the shades of red.
     void SetRandomByteSource(credit_banner::RandomByteSource source);
@@ -41,8 +41,7 @@ private:
     // type it again.
     void Wipe();
 
-    credit_banner::PassColor passColor_;
-    credit_banner::RandomByteSource randomByte_;
+    credit_banner::CreditPasses passes_;
     CreditCells cells_;
     QWindow* watchedWindow_ = nullptr;
 };

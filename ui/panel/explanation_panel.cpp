@@ -40,12 +40,12 @@ void RunPanelSteps(const std::vector<panel_state::Step>& steps) {
 }
 
 void ShowPanelText(QPlainTextEdit& panel, const std::u16string& text) {
-    const QString shown = QString::fromStdU16String(text);
     // The document keeps each line break as a paragraph separator and everything else as given.
-    QString asStored = shown;
-    asStored.replace(QStringLiteral("\r\n"), QChar(QChar::ParagraphSeparator));
-    if (panel.document()->toRawText() == asStored) return;
-    panel.setPlainText(shown);
+    if (panel_state::ShowsAlready(panel.document()->toRawText().toStdU16String(), text,
+                                  QChar::ParagraphSeparator)) {
+        return;
+    }
+    panel.setPlainText(QString::fromStdU16String(text));
 }
 
 void ShowFigureExplanation(std::string_view fileStem) {

@@ -7,16 +7,9 @@
 #include <QWidget>
 
 #include "ui/window/press_action.h"
+#include "view/field_typing/field_typing.h"
 
 namespace ui {
-
-bool IsRefusedInDigitsOnlyField(const QString& typedText) {
-    for (const QChar c : typedText) {
-        if (c.category() == QChar::Other_Control) continue;
-        if (c < u'0' || c > u'9') return true;
-    }
-    return false;
-}
 
 DigitsOnlyTyping::DigitsOnlyTyping(QWidget* field) : QObject(field) {
     field->installEventFilter(this);
@@ -29,7 +22,7 @@ bool DigitsOnlyTyping::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::InputMethod) {
         typed = static_cast<QInputMethodEvent*>(event)->commitString();
     }
-    if (!typed.isEmpty() && IsRefusedInDigitsOnlyField(typed)) {
+    if (!typed.isEmpty() && field_typing::RefusedInDigitsOnlyField(typed.toStdU16String())) {
         QApplication::beep();
         return true;
     }

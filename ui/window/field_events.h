@@ -1,18 +1,13 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 class QWidget;
 
 namespace ui {
 
-// True when typed text holds a character that a digits-only field refuses: anything printable
-// other than 0 to 9. Control characters (shortcuts such as Ctrl+V) pass.
-bool IsRefusedInDigitsOnlyField(const QString& typedText);
-
-// Makes a line edit refuse typed characters other than digits. Pasted or programmatically set
-// text is left alone: it reaches the number conversions unchanged.
+// Makes a line edit refuse the typed characters that field_typing refuses. Pasted or
+// programmatically set text is left alone: it reaches the number conversions unchanged.
 class DigitsOnlyTyping : public QObject {
     Q_OBJECT
 

@@ -16,10 +16,10 @@ namespace ui {
 // The calculation reports its figures in enumeration order, one result field each.
 static_assert(wage::WageFigureCount == static_cast<int>(wage::WageFigure::StateLevy) + 1);
 
-// A colour as the design stores it, $00BBGGRR.
+// A colour as the design stores it, $00BBGGRR, made opaque.
 constexpr QRgb DesignColor(figure_table::DesignColor bgr) {
-    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
+    constexpr QRgb Opaque = 0xFF000000u;
+    return Opaque | figure_table::RgbOf(bgr);
 }
 
 // One row per result field, in figure order: everything the window and the panel know of it.

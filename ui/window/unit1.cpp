@@ -30,6 +30,7 @@
 #include "ui/window/press_action.h"
 #include "ui/window/regional_settings.h"
 #include "ui/window/result_fields.h"
+#include "view/calculate_command/calculate_command.h"
 #include "view/chart_model/chart_model.h"
 #include "view/credit_banner/credit_banner.h"
 #include "view/panel_state/panel_state.h"
@@ -48,10 +49,6 @@ constexpr QSize DesignFrame(8, 34);
 char16_t ReadDecimalSeparator() {
     const QString point = ui::UserDecimalSeparator();
     return point.isEmpty() ? u'.' : point.at(0).unicode();
-}
-
-std::u16string_view Utf16(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
 }
 
 QString FromUtf16(const std::u16string& text) { return QString::fromStdU16String(text); }
@@ -413,18 +410,13 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
-    wage::WageInputs inputs{};
-    inputs.GrossWage = wage::ParseReal(Utf16(Form1->Edit1->text()), DecimalSeparator());
-    inputs.ChildCount = wage::ParseInteger(Utf16(Form1->Edit2->text()));
-    inputs.ChildRelief = wage::ParseReal(Utf16(Form1->Edit14->text()), DecimalSeparator());
-    inputs.SpouseClaimed = Form1->CheckBox3->isChecked();
-
-    const wage::WageBreakdown breakdown =
-        wage::CalculateWage(inputs, [](wage::WageFigure figure, double value) {
-            ui::ResultField(*Form1, figure)
-                ->setText(FromUtf16(wage::FormatReal(value, DecimalSeparator())));
+    const auto text = [](const QLineEdit* field) { return field->text().toStdU16String(); };
+    const wage::WageBreakdown breakdown = calculate_command::Calculate(
+        {text(Form1->Edit1), text(Form1->Edit2), text(Form1->Edit14),
+         Form1->CheckBox3->isChecked()},
+        DecimalSeparator(), [](wage::WageFigure figure, const std::u16string& fieldText) {
+            ui::ResultField(*Form1, figure)->setText(FromUtf16(fieldText));
         });
-
     RefillWageChart(breakdown);
 }
 

@@ -1,6 +1,7 @@
 #include "view/credit_banner/credit_banner.h"
 
 #include <chrono>
+#include <utility>
 
 namespace credit_banner {
 
@@ -34,5 +35,17 @@ CreditStep NextCreditStep(const CreditLineText& text, int index, PassColor color
         .Y = frameHeight - LineOffsetFromBottom,
     };
 }
+
+CreditPasses::CreditPasses() : randomByte_(ClockSeededRandomByte{}) {}
+
+CreditStep CreditPasses::Next(const CreditLineText& text, int index, int frameWidth,
+                              int frameHeight) {
+    const CreditStep step =
+        NextCreditStep(text, index, color_, frameWidth, frameHeight, randomByte_);
+    color_ = step.Color;
+    return step;
+}
+
+void CreditPasses::SetRandomByteSource(RandomByteSource source) { randomByte_ = std::move(source); }
 
 }  // namespace credit_banner

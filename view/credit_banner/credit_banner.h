@@ -68,4 +68,22 @@ struct CreditStep {
 CreditStep NextCreditStep(const CreditLineText& text, int index, PassColor color, int frameWidth,
                           int frameHeight, const RandomByteSource& randomByte);
 
+// What the line carries from tick to tick besides its position, which its owner keeps: the
+// current pass's colour and the generator of the next shade, seeded from the clock.
+class CreditPasses {
+public:
+    CreditPasses();
+
+    // The step after position `index`, remembering a new pass's colour.
+    CreditStep Next(const CreditLineText& text, int index, int frameWidth, int frameHeight);
+
+    PassColor CurrentPassColor() const { return color_; }
+    // Lets tests choose the shades of red.
+    void SetRandomByteSource(RandomByteSource source);
+
+private:
+    PassColor color_{};
+    RandomByteSource randomByte_;
+};
+
 }  // namespace credit_banner

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
+
+#include "view/utf/utf.h"
 
 namespace error_text {
 namespace {
@@ -20,55 +23,6 @@ constexpr LowerCaseRun LowerCaseRuns[] = {
 
 constexpr char32_t CapitalIWithDot = 0x130;  // lowers to "i" and a combining dot above
 
-void AppendUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The length of the well-formed UTF-8 sequence at the start of `text` and its code point; a
-// byte that starts none counts as a sequence of one, kept as it is.
-std::size_t NextCodePoint(std::string_view text, char32_t& codePoint) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = lead < 0x80                   ? 1
-                         : lead >= 0xC2 && lead < 0xE0 ? 2
-                         : lead >= 0xE0 && lead < 0xF0 ? 3
-                         : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                       : 0;
-    if (length == 0 || length > text.size()) {
-        codePoint = 0;
-        return 1;
-    }
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            codePoint = 0;
-            return 1;
-        }
-        c = (c << 6) | (byte(i) & 0x3F);
-    }
-    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < Smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        codePoint = 0;
-        return 1;
-    }
-    codePoint = c;
-    return length;
-}
-
 char32_t LowerCase(char32_t c) {
     const LowerCaseRun* run =
         std::upper_bound(std::begin(LowerCaseRuns), std::end(LowerCaseRuns), c,
@@ -83,16 +37,18 @@ char32_t LowerCase(char32_t c) {
 std::string ToLower(std::string_view text) {
     std::string lower;
     while (!text.empty()) {
-        char32_t c;
-        const std::size_t length = NextCodePoint(text, c);
-        if (length == 1 && static_cast<unsigned char>(text[0]) >= 0x80) {
+        const std::optional<utf::CodePoint> next = utf::NextCodePoint(text);
+        if (!next) {
             lower += text[0];
-        } else if (c == CapitalIWithDot) {
+            text.remove_prefix(1);
+            continue;
+        }
+        if (next->Value == CapitalIWithDot) {
             lower += "i\xCC\x87";
         } else {
-            AppendUtf8(LowerCase(c), lower);
+            utf::AppendUtf8(LowerCase(next->Value), lower);
         }
-        text.remove_prefix(length);
+        text.remove_prefix(next->Length);
     }
     return lower;
 }
@@ -121,8 +77,8 @@ std::string ProgramTitle(std::string_view programFile) {
     std::string_view name = FileName(programFile);
     name = name.substr(0, name.find('.'));
     if (name.empty()) return {};
-    char32_t first;
-    const std::size_t firstLength = NextCodePoint(name, first);
+    const std::optional<utf::CodePoint> first = utf::NextCodePoint(name);
+    const std::size_t firstLength = first ? first->Length : 1;
     return std::string(name.substr(0, firstLength)) + ToLower(name.substr(firstLength));
 }
 

@@ -1,5 +1,6 @@
 #include "view/panel_state/panel_state.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "view/figure_table/figure_table.h"
@@ -44,6 +45,20 @@ std::vector<Step> WholeProgramChanged(Boxes boxes) {
     if (!boxes.ShowFragments) steps.push_back({Action::SetShowFragments, {}, true});
     steps.push_back(Load(std::string(WholeProgramFile)));
     return steps;
+}
+
+bool ShowsAlready(std::u16string_view shown, std::u16string_view text, char16_t storedLineBreak) {
+    std::u16string stored;
+    stored.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            stored.push_back(storedLineBreak);
+            ++i;
+        } else {
+            stored.push_back(text[i]);
+        }
+    }
+    return shown == stored;
 }
 
 }  // namespace panel_state

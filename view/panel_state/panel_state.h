@@ -63,4 +63,10 @@ std::vector<Step> ShowFragmentsChanged(Boxes boxes);
 // state; in every reachable state that rule then has nothing to do.
 std::vector<Step> WholeProgramChanged(Boxes boxes);
 
+// Whether a load of `text` leaves the panel as it is, because it already shows exactly that
+// text: `shown` is the panel's text as its control keeps it, with each CR LF of a loaded text
+// stored as the one character `storedLineBreak`. Left alone, the panel keeps its scroll position
+// and caret, and a screen reader hears nothing new.
+bool ShowsAlready(std::u16string_view shown, std::u16string_view text, char16_t storedLineBreak);
+
 }  // namespace panel_state

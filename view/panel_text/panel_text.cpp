@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "view/utf/utf.h"
+
 namespace panel_text {
 namespace {
 
@@ -58,58 +60,9 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
     return text;
 }
 
-// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing above U+10FFFF, no
-// truncated sequence. Returns nothing at the first ill-formed sequence.
-std::optional<std::u16string> DecodeStrictUtf8(std::string_view bytes) {
-    std::u16string text;
-    text.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const std::uint8_t lead = ByteAt(bytes, i);
-        if (lead < 0x80) {
-            text.push_back(lead);
-            ++i;
-            continue;
-        }
-        int length;
-        std::uint32_t code;
-        std::uint8_t secondLow = 0x80, secondHigh = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, code = lead & 0x0F;
-            if (lead == 0xE0) secondLow = 0xA0;   // overlong
-            if (lead == 0xED) secondHigh = 0x9F;  // surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, code = lead & 0x07;
-            if (lead == 0xF0) secondLow = 0x90;   // overlong
-            if (lead == 0xF4) secondHigh = 0x8F;  // above U+10FFFF
-        } else {
-            return std::nullopt;
-        }
-        if (bytes.size() - i < static_cast<std::size_t>(length)) return std::nullopt;
-        for (int k = 1; k < length; ++k) {
-            const std::uint8_t next = ByteAt(bytes, i + k);
-            const std::uint8_t low = k == 1 ? secondLow : 0x80;
-            const std::uint8_t high = k == 1 ? secondHigh : 0xBF;
-            if (next < low || next > high) return std::nullopt;
-            code = code << 6 | (next & 0x3F);
-        }
-        if (code < 0x10000) {
-            text.push_back(static_cast<char16_t>(code));
-        } else {
-            code -= 0x10000;
-            text.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-            text.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-        }
-        i += length;
-    }
-    return text;
-}
-
 std::u16string DecodeByMark(std::string_view bytes) {
     if (StartsWith(bytes, "\xEF\xBB\xBF")) {
-        return DecodeStrictUtf8(bytes.substr(3)).value_or(std::u16string{});
+        return utf::DecodeUtf8(bytes.substr(3)).value_or(std::u16string{});
     }
     if (StartsWith(bytes, "\xFF\xFE")) return DecodeUtf16(bytes.substr(2), false);
     if (StartsWith(bytes, "\xFE\xFF")) return DecodeUtf16(bytes.substr(2), true);

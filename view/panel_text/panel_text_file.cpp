@@ -36,8 +36,7 @@ std::string FullPath(const std::string& name) {
 namespace detail {
 
 FileOpenError OpenError(const std::string& name, std::string_view reason) {
-    return FileOpenError("Cannot open file \"" + FullPath(name) + "\". " +
-                         TrimSystemMessage(reason));
+    return FileOpenError(FileOpenMessage(FullPath(name), reason));
 }
 
 void RequireCapacity(std::size_t size) {
@@ -78,6 +77,10 @@ std::string TrimSystemMessage(std::string_view text) {
         --end;
     }
     return std::string(text.substr(0, end));
+}
+
+std::string FileOpenMessage(std::string_view fullPath, std::string_view reason) {
+    return "Cannot open file \"" + std::string(fullPath) + "\". " + TrimSystemMessage(reason);
 }
 
 }  // namespace panel_text

@@ -10,8 +10,7 @@ namespace panel_text {
 // The most file bytes the panel takes; a larger file is refused before it is read.
 inline constexpr std::size_t PanelFileCapacity = std::size_t{16} * 1024 * 1024;
 
-// A panel file that cannot be opened or read. The message, in UTF-8, is
-// `Cannot open file "<full path>". <the system's reason>`.
+// A panel file that cannot be opened or read, with the FileOpenMessage of its full path.
 class FileOpenError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -31,5 +30,9 @@ std::string ReadPanelTextFile(const std::string& name);
 // The system's description of an error as the message shows it: trailing white space, control
 // characters and full stops removed.
 std::string TrimSystemMessage(std::string_view text);
+
+// `Cannot open file "<full path>". <the system's reason, trimmed>`, in UTF-8: the message of a
+// panel file that could not be read, whether from the disk or over the network.
+std::string FileOpenMessage(std::string_view fullPath, std::string_view reason);
 
 }  // namespace panel_text

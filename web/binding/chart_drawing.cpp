@@ -1,7 +1,13 @@
 #include "web/binding/chart_drawing.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+#include <optional>
 #include <span>
 
 #include "view/chart_model/chart_model.h"
@@ -40,9 +46,9 @@ ChartDrawing Draw(pie_geometry::Size size, std::span<const chart_model::ChartPoi
         const pie_geometry::PieSliceLayout& slice = layout.Slices[i];
         const pie_geometry::Line& callout = slice.Callout;
         drawing.Slices.push_back({
-            .StartDegrees = slice.StartDegrees,
-            .EndDegrees = slice.EndDegrees,
-            .WedgeDrawn = slice.WedgeDrawn,
+            .Wedge = slice.WedgeDrawn ? std::optional<SvgShape>(WedgeShape(
+                                            drawing.Pie, slice.StartDegrees, slice.EndDegrees))
+                                      : std::nullopt,
             .Color = CssColor(chart_model::PaletteColor(i)),
             .Label = std::string(points[i].Label),
             .Callout = {callout.P1.X, callout.P1.Y, callout.P2.X, callout.P2.Y},
@@ -61,6 +67,42 @@ std::string CssColor(std::uint32_t rgb) {
     std::string text = "#";
     for (int shift = 20; shift >= 0; shift -= 4) text += Digits[(rgb >> shift) & 0xF];
     return text;
+}
+
+std::string SvgNumber(double value) {
+    char text[32];
+    // The shortest plain form that reads back exactly; the exponent form only if none does.
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(text, sizeof text, "%.*g", precision, value);
+        if (std::strchr(text, 'e') == nullptr && std::strtod(text, nullptr) == value) return text;
+    }
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+SvgShape WedgeShape(const DrawingBox& pie, double startDegrees, double endDegrees) {
+    const double radiusX = pie.Width / 2.0;
+    const double radiusY = pie.Height / 2.0;
+    const double centreX = pie.X + radiusX;
+    const double centreY = pie.Y + radiusY;
+    if (endDegrees - startDegrees >= 360) {
+        return {"ellipse",
+                {{"cx", SvgNumber(centreX)},
+                 {"cy", SvgNumber(centreY)},
+                 {"rx", SvgNumber(radiusX)},
+                 {"ry", SvgNumber(radiusY)}}};
+    }
+    // A point of the rim; the screen's y grows downwards.
+    const auto rim = [&](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180;
+        return SvgNumber(centreX + radiusX * std::cos(radians)) + " " +
+               SvgNumber(centreY - radiusY * std::sin(radians));
+    };
+    const char* largeArc = endDegrees - startDegrees > 180 ? "1" : "0";
+    return {"path",
+            {{"d", "M " + SvgNumber(centreX) + " " + SvgNumber(centreY) + " L " +
+                       rim(startDegrees) + " A " + SvgNumber(radiusX) + " " + SvgNumber(radiusY) +
+                       " 0 " + largeArc + " 0 " + rim(endDegrees) + " Z"}}};
 }
 
 ChartDrawing DrawEmptyChart(pie_geometry::Size size, const TextExtent& textExtent) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "view/pie_geometry/pie_values.h"
@@ -20,11 +23,15 @@ struct DrawingLine {
     double X1, Y1, X2, Y2;
 };
 
+// An SVG element ready to draw: its name and its attributes, in order.
+struct SvgShape {
+    std::string Element;
+    std::vector<std::pair<std::string, std::string>> Attributes;
+};
+
 struct ChartSlice {
-    double StartDegrees;  // counter-clockwise from 3 o'clock
-    double EndDegrees;
-    bool WedgeDrawn;
-    std::string Color;  // #rrggbb
+    std::optional<SvgShape> Wedge;  // nothing for a slice too thin to draw
+    std::string Color;              // #rrggbb
     std::string Label;
     DrawingLine Callout;
     DrawingBox Mark;    // border included
@@ -47,6 +54,14 @@ using TextExtent = std::function<pie_geometry::Size(std::string_view)>;
 
 // "#rrggbb" of 0xRRGGBB.
 std::string CssColor(std::uint32_t rgb);
+
+// A number as SVG takes it: the fewest digits that read back as `value`.
+std::string SvgNumber(double value);
+
+// The outline of the slice of the ellipse in `pie` from `startDegrees` to `endDegrees`,
+// counter-clockwise from 3 o'clock: the whole ellipse when it takes the full circle, else the
+// wedge from the centre along the rim.
+SvgShape WedgeShape(const DrawingBox& pie, double startDegrees, double endDegrees);
 
 // The chart of `size` before any calculation: its frame and title.
 ChartDrawing DrawEmptyChart(pie_geometry::Size size, const TextExtent& textExtent);

@@ -10,13 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "view/calculate_command/calculate_command.h"
 #include "view/chart_model/chart_model.h"
 #include "view/credit_banner/credit_banner.h"
+#include "view/field_typing/field_typing.h"
 #include "view/figure_table/figure_table.h"
 #include "view/panel_state/panel_state.h"
 #include "view/panel_text/panel_text.h"
+#include "view/panel_text/panel_text_file.h"
 #include "view/pie_geometry/pie_values.h"
-#include "web/binding/calculate_command.h"
 #include "web/binding/chart_drawing.h"
 #include "web/binding/error_box.h"
 
@@ -53,6 +55,15 @@ PageChart ChartOf(val view) {
             }};
 }
 
+val ShapeObject(const web::SvgShape& shape) {
+    val attributes = val::object();
+    for (const auto& [name, value] : shape.Attributes) attributes.set(name, value);
+    val object = val::object();
+    object.set("element", shape.Element);
+    object.set("attributes", attributes);
+    return object;
+}
+
 val ChartObject(const web::ChartDrawing& drawing) {
     val chart = val::object();
     chart.set("width", drawing.Width);
@@ -69,9 +80,7 @@ val ChartObject(const web::ChartDrawing& drawing) {
     val slices = val::array();
     for (const web::ChartSlice& slice : drawing.Slices) {
         val item = val::object();
-        item.set("start", slice.StartDegrees);
-        item.set("end", slice.EndDegrees);
-        item.set("wedge", slice.WedgeDrawn);
+        item.set("wedge", slice.Wedge ? ShapeObject(*slice.Wedge) : val::null());
         item.set("color", slice.Color);
         item.set("label", slice.Label);
         val callout = val::object();
@@ -94,11 +103,11 @@ val Calculate(const std::u16string& grossWage, const std::u16string& childCount,
               const std::u16string& childRelief, bool spouseClaimed,
               const std::u16string& decimalSeparator, val chartView) {
     const char16_t separator = decimalSeparator.empty() ? u'.' : decimalSeparator.front();
-    const web::CalculateOutcome outcome =
-        web::RunCalculateCommand({grossWage, childCount, childRelief, spouseClaimed}, separator);
+    const calculate_command::Outcome outcome = calculate_command::CalculateToOutcome(
+        {grossWage, childCount, childRelief, spouseClaimed}, separator);
     val result = val::object();
     val fields = val::array();
-    for (const web::FieldText& field : outcome.Fields) {
+    for (const calculate_command::FieldText& field : outcome.Fields) {
         val item = val::object();
         item.set("figure", std::string(wage::FigureName(field.Figure)));
         item.set("text", field.Text);
@@ -127,15 +136,36 @@ val ErrorBoxForMessage(const std::string& message) {
     return ErrorBoxObject(web::ErrorBoxFor(message));
 }
 
+// A panel file that could not be fetched: the address stands for the file's full path.
 val FileOpenError(const std::string& url, const std::string& reason) {
-    return ErrorBoxObject(web::ErrorBoxFor(web::FileOpenMessage(url, reason)));
+    return ErrorBoxObject(web::ErrorBoxFor(panel_text::FileOpenMessage(url, reason)));
 }
 
 std::u16string DecodePanelText(const std::string& bytes) {
     return panel_text::DecodePanelText(bytes);
 }
 
-// An action's steps for the page to run in order: {load: file} or {check: box, ticked}.
+// The panel's two check boxes by their design names, which the page's markup takes as ids.
+constexpr const char* ShowFragmentsBox = "CheckBox1";
+constexpr const char* WholeProgramBox = "CheckBox2";
+
+val PanelBoxIds() {
+    val ids = val::object();
+    ids.set("fragments", std::string(ShowFragmentsBox));
+    ids.set("wholeProgram", std::string(WholeProgramBox));
+    return ids;
+}
+
+// The page's text box keeps each line break as one LF.
+bool PanelShowsAlready(const std::u16string& shown, const std::u16string& text) {
+    return panel_state::ShowsAlready(shown, text, u'\n');
+}
+
+bool RefusedInDigitsOnlyField(const std::u16string& typed) {
+    return field_typing::RefusedInDigitsOnlyField(typed);
+}
+
+// An action's steps for the page to run in order: {load: file} or {check: box id, ticked}.
 val StepsObject(const std::vector<panel_state::Step>& steps) {
     val list = val::array();
     for (const panel_state::Step& step : steps) {
@@ -145,11 +175,11 @@ val StepsObject(const std::vector<panel_state::Step>& steps) {
                 item.set("load", step.File);
                 break;
             case panel_state::Action::SetShowFragments:
-                item.set("check", std::string("CheckBox1"));
+                item.set("check", std::string(ShowFragmentsBox));
                 item.set("ticked", step.Ticked);
                 break;
             case panel_state::Action::SetWholeProgram:
-                item.set("check", std::string("CheckBox2"));
+                item.set("check", std::string(WholeProgramBox));
                 item.set("ticked", step.Ticked);
                 break;
         }
@@ -206,10 +236,8 @@ public:
     val Tick() {
         // The page lays the line out itself; the window's outer size only places characters.
         const credit_banner::CreditStep step =
-            credit_banner::NextCreditStep(credit_banner::CreditWordingText, index_, color_,
-                                          DesignWidth, DesignHeight, std::ref(random_));
+            passes_.Next(credit_banner::CreditWordingText, index_, DesignWidth, DesignHeight);
         index_ = step.Index;
-        color_ = step.Color;
         val result = val::object();
         result.set("index", step.Index);
         result.set("character", std::u16string(1, step.Character));
@@ -223,8 +251,7 @@ private:
     static constexpr int DesignWidth = 800;
     static constexpr int DesignHeight = 600;
     int index_ = 0;
-    credit_banner::PassColor color_{};
-    credit_banner::ClockSeededRandomByte random_;
+    credit_banner::CreditPasses passes_;
 };
 
 }  // namespace
@@ -235,6 +262,9 @@ EMSCRIPTEN_BINDINGS(cista_mzda) {
     emscripten::function("errorBox", &ErrorBoxForMessage);
     emscripten::function("fileOpenError", &FileOpenError);
     emscripten::function("decodePanelText", &DecodePanelText);
+    emscripten::function("panelShowsAlready", &PanelShowsAlready);
+    emscripten::function("panelBoxIds", &PanelBoxIds);
+    emscripten::function("refusedInDigitsOnlyField", &RefusedInDigitsOnlyField);
     emscripten::function("startupSteps", &IntroductionSteps);
     emscripten::function("assignmentSteps", &IntroductionSteps);
     emscripten::function("figureSteps", &FigureSteps);

@@ -40,11 +40,12 @@ function chartView(chart) {
     };
 }
 
-// The fields the design makes digits-only take typed digits only; pasted text goes through as
-// it is, and the conversion judges it.
-function acceptTypedDigitsOnly(field) {
+// The fields the design makes digits-only refuse what the C++ refuses of typed text; pasted
+// text goes through as it is, and the conversion judges it.
+function acceptTypedDigitsOnly(calculator, field) {
     field.addEventListener("beforeinput", (event) => {
-        if (event.inputType === "insertText" && event.data && !/^[0-9]+$/.test(event.data)) {
+        if (event.inputType === "insertText" && event.data &&
+            calculator.refusedInDigitsOnlyField(event.data)) {
             event.preventDefault();
         }
     });
@@ -88,7 +89,7 @@ async function start() {
     };
     showChart(calculator.emptyChart(chartView(byId("Chart1"))));
 
-    for (const id of ["Edit1", "Edit2"]) acceptTypedDigitsOnly(byId(id));
+    for (const id of ["Edit1", "Edit2"]) acceptTypedDigitsOnly(calculator, byId(id));
     byId("Inputs").addEventListener("submit", (event) => event.preventDefault());
 
     byId("Button1").addEventListener("click", () => {
@@ -103,8 +104,6 @@ async function start() {
     // From here a press of "Výpočet" calculates; the benchmark times the page up to this mark.
     performance.mark("cista-mzda:ready-to-calculate");
 
-    byId("CheckBox1").addEventListener("change", () => panel.fragmentsToggled());
-    byId("CheckBox2").addEventListener("change", () => panel.wholeProgramToggled());
     byId("Button2").addEventListener("click", () => panel.assignmentClicked());
 
     startCreditLine(calculator, byId("CreditLine"));

@@ -4,9 +4,9 @@ import { showErrorBox } from "./error_box.js";
 
 export function createPanel(calculator, memo, announcement, reportError) {
     // The two boxes, read when an action happens and set by its steps.
-    const fragments = document.getElementById("CheckBox1");
-    const wholeProgram = document.getElementById("CheckBox2");
-    const boxes = { CheckBox1: fragments, CheckBox2: wholeProgram };
+    const ids = calculator.panelBoxIds();
+    const fragments = document.getElementById(ids.fragments);
+    const wholeProgram = document.getElementById(ids.wholeProgram);
     const ticks = () => [fragments.checked, wholeProgram.checked];
 
     // The file's text, or null after its error box has been shown.
@@ -30,8 +30,7 @@ export function createPanel(calculator, memo, announcement, reportError) {
     async function load(name) {
         const text = await fetchText(name);
         if (text === null) return false;
-        // The text box keeps each line break as one LF.
-        if (memo.value !== text.replaceAll("\r\n", "\n")) {
+        if (!calculator.panelShowsAlready(memo.value, text)) {
             memo.value = text;
             announcement.textContent = memo.value;
         }
@@ -46,14 +45,14 @@ export function createPanel(calculator, memo, announcement, reportError) {
                 if (step.load !== undefined) {
                     if (!(await load(step.load))) return;
                 } else if (step.check !== undefined) {
-                    boxes[step.check].checked = step.ticked;
+                    document.getElementById(step.check).checked = step.ticked;
                 }
             }
         }).catch((error) => reportError(String(error.message || error)));
         return running;
     }
 
-    return {
+    const panel = {
         start: () => run(calculator.startupSteps()),
         assignmentClicked: () => run(calculator.assignmentSteps()),
         figureClicked: (figure) => run(calculator.figureSteps(figure, ...ticks())),
@@ -61,4 +60,7 @@ export function createPanel(calculator, memo, announcement, reportError) {
         fragmentsToggled: () => run(calculator.fragmentsToggledSteps(...ticks())),
         wholeProgramToggled: () => run(calculator.wholeProgramToggledSteps(...ticks())),
     };
+    fragments.addEventListener("change", () => panel.fragmentsToggled());
+    wholeProgram.addEventListener("change", () => panel.wholeProgramToggled());
+    return panel;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -98,6 +99,22 @@ TEST(CreditStep, IndexStaysWithinTheLineAndTypesEveryCharacterInTurn) {
         EXPECT_EQ(step.Color.IsWindowText(), tick <= CreditLength) << "tick " << tick;
         index = step.Index;
         color = step.Color;
+    }
+}
+
+TEST(CreditPasses, KeepsEachPassesShadeUntilTheNextPassBegins) {
+    credit_banner::CreditPasses passes;
+    int shade = 40;
+    passes.SetRandomByteSource([&shade] { return shade++; });
+    int index = 0;
+    for (int tick = 1; tick <= 3 * CreditLength; ++tick) {
+        const credit_banner::CreditStep step = passes.Next(CreditWordingText, index, 800, 600);
+        const std::optional<int> expected =
+            tick <= CreditLength ? std::nullopt
+                                 : std::optional<int>(40 + (tick - 1) / CreditLength - 1);
+        EXPECT_EQ(step.Color.Red, expected) << "tick " << tick;
+        EXPECT_EQ(passes.CurrentPassColor(), step.Color);
+        index = step.Index;
     }
 }
 

@@ -181,4 +181,35 @@ TEST(PanelState, FileNamesOfAStem) {
     EXPECT_EQ(panel_state::FragmentFile("SHM"), "SHM_P.txt");
 }
 
+struct ShownCase {
+    const char* Name;
+    std::u16string Shown;
+    std::u16string Text;
+    bool Already;
+};
+
+class ShowsAlready : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShowsAlready, ComparesWithEachCrLfStoredAsTheControlsLineBreak) {
+    EXPECT_EQ(panel_state::ShowsAlready(GetParam().Shown, GetParam().Text, u'\n'),
+              GetParam().Already);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ShowsAlready,
+                         testing::Values(ShownCase{"Same", u"a\nb", u"a\r\nb", true},
+                                         ShownCase{"BothEmpty", u"", u"", true},
+                                         ShownCase{"Other", u"a\nb", u"a\r\nc", false},
+                                         ShownCase{"CrLfKeptAsShown", u"a\r\nb", u"a\r\nb", false},
+                                         ShownCase{"LoneCrStays", u"a\rb", u"a\rb", true},
+                                         ShownCase{"LoneLfStays", u"a\nb", u"a\nb", true},
+                                         ShownCase{"TrailingCr", u"a\r", u"a\r", true},
+                                         ShownCase{"CrCrLf", u"\r\n", u"\r\r\n", true},
+                                         ShownCase{"Longer", u"a\n", u"a\r\nb", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(PanelState, ShowsAlreadyStoresTheLineBreakItIsGiven) {
+    EXPECT_TRUE(panel_state::ShowsAlready(u"a\u2029b", u"a\r\nb", u'\u2029'));
+    EXPECT_FALSE(panel_state::ShowsAlready(u"a\nb", u"a\r\nb", u'\u2029'));
+}
+
 }  // namespace

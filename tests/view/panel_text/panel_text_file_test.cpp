@@ -71,4 +71,10 @@ TEST(TrimSystemMessage, RemovesTrailingBlanksControlsAndFullStops) {
     EXPECT_EQ(panel_text::TrimSystemMessage(". \n"), "");
 }
 
+TEST(FileOpenMessage, NamesThePathOrAddressAndTheTrimmedReason) {
+    EXPECT_EQ(
+        panel_text::FileOpenMessage("http://127.0.0.1:8024/texts/SHM.txt", "404 Not Found.\r\n"),
+        "Cannot open file \"http://127.0.0.1:8024/texts/SHM.txt\". 404 Not Found");
+}
+
 }  // namespace

@@ -17,9 +17,4 @@ TEST(ErrorBoxTest, EndsTheMessageWithAFullStopUnlessItEndsInOneOrBelow) {
     EXPECT_EQ(web::ErrorBoxFor("").Text, "");
 }
 
-TEST(ErrorBoxTest, AFileThatCannotBeFetchedNamesItsAddressAndTheReason) {
-    EXPECT_EQ(web::FileOpenMessage("http://127.0.0.1:8024/texts/SHM.txt", "404 Not Found.\r\n"),
-              "Cannot open file \"http://127.0.0.1:8024/texts/SHM.txt\". 404 Not Found");
-}
-
 }  // namespace

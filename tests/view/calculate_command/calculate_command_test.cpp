@@ -1,24 +1,29 @@
-#include "web/binding/calculate_command.h"
+#include "view/calculate_command/calculate_command.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "wage/errors.h"
+
 namespace {
 
-using web::CalculateOutcome;
-using web::CalculateTexts;
-using web::RunCalculateCommand;
+using calculate_command::InputTexts;
+using calculate_command::Outcome;
 
-std::vector<std::u16string> Texts(const CalculateOutcome& outcome) {
+Outcome RunCalculateCommand(const InputTexts& inputs, char16_t decimalSeparator) {
+    return calculate_command::CalculateToOutcome(inputs, decimalSeparator);
+}
+
+std::vector<std::u16string> Texts(const Outcome& outcome) {
     std::vector<std::u16string> texts;
-    for (const web::FieldText& field : outcome.Fields) texts.push_back(field.Text);
+    for (const calculate_command::FieldText& field : outcome.Fields) texts.push_back(field.Text);
     return texts;
 }
 
 TEST(CalculateCommandTest, WritesTheElevenFiguresOfTheDefaultsInFieldOrder) {
-    const CalculateOutcome outcome = RunCalculateCommand({u"10000", u"1", u"1117", false}, u'.');
+    const Outcome outcome = RunCalculateCommand({u"10000", u"1", u"1117", false}, u'.');
     EXPECT_EQ(Texts(outcome),
               (std::vector<std::u16string>{u"13400", u"13400", u"2010", u"0", u"451", u"650",
                                            u"8899", u"900", u"2500", u"13400", u"4501"}));
@@ -31,28 +36,27 @@ TEST(CalculateCommandTest, WritesTheElevenFiguresOfTheDefaultsInFieldOrder) {
 }
 
 TEST(CalculateCommandTest, ReadsAndWritesTheGivenDecimalSeparator) {
-    const CalculateOutcome outcome =
-        RunCalculateCommand({u"10000,5", u"1", u"1117,5", false}, u',');
+    const Outcome outcome = RunCalculateCommand({u"10000,5", u"1", u"1117,5", false}, u',');
     EXPECT_EQ(Texts(outcome), (std::vector<std::u16string>{u"13401", u"13500", u"2025", u"0",
                                                            u"451", u"651", u"8898,5", u"900,045",
                                                            u"2500,125", u"13400,67", u"4502,17"}));
 }
 
 TEST(CalculateCommandTest, ClaimsTheSpouseReliefWhenTicked) {
-    const CalculateOutcome outcome = RunCalculateCommand({u"25000", u"2", u"1117", true}, u'.');
+    const Outcome outcome = RunCalculateCommand({u"25000", u"2", u"1117", true}, u'.');
     ASSERT_EQ(outcome.Fields.size(), 11u);
     EXPECT_EQ(outcome.Fields[6].Text, u"22248");
 }
 
 struct RefusedInput {
-    CalculateTexts Texts;
+    InputTexts Texts;
     const char* Message;
 };
 
 class CalculateCommandErrorTest : public testing::TestWithParam<RefusedInput> {};
 
 TEST_P(CalculateCommandErrorTest, StopsBeforeAnyFieldWithTheMessage) {
-    const CalculateOutcome outcome = RunCalculateCommand(GetParam().Texts, u',');
+    const Outcome outcome = RunCalculateCommand(GetParam().Texts, u',');
     EXPECT_TRUE(outcome.Fields.empty());
     EXPECT_FALSE(outcome.Breakdown.has_value());
     EXPECT_EQ(outcome.ErrorMessage, GetParam().Message);
@@ -71,10 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedInput{{u"1E500", u"1", u"1117", false}, "Floating point overflow"}));
 
 TEST(CalculateCommandTest, KeepsTheFiguresDeliveredBeforeAnOverflow) {
-    const CalculateOutcome outcome = RunCalculateCommand({u"10000", u"2", u"1e308", false}, u'.');
+    const Outcome outcome = RunCalculateCommand({u"10000", u"2", u"1e308", false}, u'.');
     EXPECT_EQ(Texts(outcome), (std::vector<std::u16string>{u"13400", u"13400", u"2010"}));
     EXPECT_FALSE(outcome.Breakdown.has_value());
     EXPECT_EQ(outcome.ErrorMessage, "Floating point overflow");
+}
+
+TEST(CalculateCommandTest, WritesEachFieldBeforeTheErrorLeavesIt) {
+    std::vector<calculate_command::FieldText> written;
+    EXPECT_THROW(
+        calculate_command::Calculate({u"10000", u"2", u"1e308", false}, u'.',
+                                     [&](wage::WageFigure figure, const std::u16string& text) {
+                                         written.push_back({figure, text});
+                                     }),
+        wage::EOverflow);
+    EXPECT_EQ(written, RunCalculateCommand({u"10000", u"2", u"1e308", false}, u'.').Fields);
+    EXPECT_EQ(written.size(), 3u);
 }
 
 }  // namespace
