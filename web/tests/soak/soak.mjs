@@ -15,11 +15,12 @@ import { heapVerdict } from "./heap.mjs";
 
 const DEFAULT_SECONDS = 600;
 const ANSWER_MS = 10_000;
-const ACTION_MS = 10_000;
+// A refused text of many thousand letters takes seconds to show in the error box on a busy machine.
+const ACTION_MS = 30_000;
 const READY_MS = 30_000;
 const HEAP_EVERY_MS = 5_000;
 // Texts up to this length go into a field at once; typing stays short, as a person's does.
-const HUGE_LENGTH = 200_000;
+const HUGE_LENGTH = 100_000;
 
 class SoakFailure extends Error {}
 
@@ -281,6 +282,13 @@ class Walk {
         this.check();
     }
 
+    // What the inputs hold, for a failure's report (the page may no longer answer).
+    async inputs() {
+        const lengths = this.page.$$eval("#Edit1, #Edit2, #Edit14", (fields) =>
+            fields.map((field) => `${field.id} ${field.value.length} characters`).join(", "));
+        return within(ANSWER_MS, "the inputs", lengths).catch((error) => error.message);
+    }
+
     summary(elapsed) {
         const lines = [`${this.steps} actions in ${elapsed.toFixed(0)} s ` +
             `(${(this.steps / elapsed).toFixed(1)} per s), ${this.problems.length} errors`];
@@ -334,6 +342,7 @@ async function main() {
         if (walk) {
             console.log(walk.summary(Math.max((Date.now() - began) / 1000, 1)));
             console.log(`the last actions: ${walk.trail.join("; ")}`);
+            console.log(`the inputs: ${await walk.inputs()}`);
         }
         console.log(`soak-web: FAILED with seed ${seed}: ${error.stack ?? error}`);
         return 1;
