@@ -104,6 +104,7 @@ class Walk {
         this.trail = [];
         this.heap = []; // [seconds since start, bytes used after a full collection]
         this.steps = 0;
+        this.reached = new Set();
         page.on("pageerror", (error) => this.problems.push(`page error: ${error.message}`));
         page.on("console", (message) => {
             if (message.type() === "error") this.problems.push(`console error: ${message.text()}`);
@@ -169,6 +170,7 @@ class Walk {
         const target = this.rng.pick(RESULTS);
         const how = this.rng.pick(["click", "Enter", "Space"]);
         this.count(`result ${how}`);
+        this.reached.add(target);
         if (how === "click") {
             await this.page.click(target, { timeout: ACTION_MS });
         } else {
@@ -293,6 +295,7 @@ class Walk {
         const lines = [`${this.steps} actions in ${elapsed.toFixed(0)} s ` +
             `(${(this.steps / elapsed).toFixed(1)} per s), ${this.problems.length} errors`];
         for (const [kind, count] of [...this.counts].sort()) lines.push(`  ${String(count).padStart(6)}  ${kind}`);
+        lines.push(`result fields and chart reached: ${this.reached.size} of ${RESULTS.length}`);
         for (const [text, count] of [...this.boxes].sort()) {
             lines.push(`  ${String(count).padStart(6)}  box ${JSON.stringify(text)}`);
         }
