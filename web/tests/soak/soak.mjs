@@ -73,9 +73,11 @@ function randomText(rng, longest) {
     return text;
 }
 
+// Accents come with a letter each: chromium itself takes minutes to delete one mark from a run of
+// tens of thousands of bare combining marks, in any text field.
 function hugeText(rng) {
     const length = rng.int(1_000, HUGE_LENGTH);
-    const unit = rng.pick(["9", "1234567890", "a", "1,5", "ř", "\u0301", "😀", " "]);
+    const unit = rng.pick(["9", "1234567890", "a", "1,5", "ř", "e\u0301", "😀", " "]);
     return unit.repeat(Math.ceil(length / unit.length));
 }
 
@@ -115,9 +117,10 @@ class Walk {
         });
     }
 
-    count(kind) {
+    // Counts the action by its kind; the trail of the last ones keeps what exactly was done.
+    count(kind, detail = "") {
         this.counts.set(kind, (this.counts.get(kind) ?? 0) + 1);
-        this.trail.push(kind);
+        this.trail.push(detail ? `${kind} (${detail})` : kind);
         if (this.trail.length > 12) this.trail.shift();
     }
 
@@ -140,7 +143,7 @@ class Walk {
         const kind = this.rng.weighted([["good", 5], ["bad", 4], ["huge", 1]]);
         const text = kind === "good" ? this.rng.pick(GOOD)
             : kind === "bad" ? this.rng.pick(BAD) : hugeText(this.rng);
-        this.count(`paste ${kind}`);
+        this.count(`paste ${kind}`, `${field}, ${text.length} × ${JSON.stringify(text.slice(0, 12))}`);
         if (this.rng.next() < 0.5) {
             // As a paste from the clipboard arrives: the field's filter sees insertFromPaste.
             await this.page.$eval(field, (element, value) => {
@@ -169,7 +172,7 @@ class Walk {
     async result() {
         const target = this.rng.pick(RESULTS);
         const how = this.rng.pick(["click", "Enter", "Space"]);
-        this.count(`result ${how}`);
+        this.count(`result ${how}`, target);
         this.reached.add(target);
         if (how === "click") {
             await this.page.click(target, { timeout: ACTION_MS });
@@ -182,7 +185,7 @@ class Walk {
     async checkBox() {
         const box = this.rng.pick(BOXES);
         const how = this.rng.pick(["click", "Space"]);
-        this.count(`check box ${how}`);
+        this.count(`check box ${how}`, box);
         if (how === "click") {
             await this.page.click(box, { timeout: ACTION_MS });
         } else {
@@ -203,7 +206,7 @@ class Walk {
 
     async key() {
         const key = this.rng.pick(KEYS);
-        this.count("key");
+        this.count("key", key);
         await this.page.keyboard.press(key);
     }
 
