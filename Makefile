@@ -175,7 +175,7 @@ bench-web: web web-npm
 web-screenshots: web web-npm
 	@node web/tools/screenshots.mjs $(WEB_DIR)/site docs
 
-# A seeded random walk over the page in headless chromium (see "The page's soak" in
-# docs/testing.md). SOAK_SECONDS and SOAK_SEED work as for make soak.
+# A seeded random walk over the page in headless chromium (see "Soak" in docs/web.md).
+# SOAK_SECONDS and SOAK_SEED work as for make soak.
 soak-web: web web-npm
 	@node web/tests/soak/soak.mjs $(WEB_DIR)/site
