@@ -138,7 +138,7 @@ test-windows: windows
 # The calculator as a web page (web/): the C++ compiled to WebAssembly with Debian's Emscripten,
 # the static site in build-web/site/ and cista-mzda-<version>-web.zip beside it. Emscripten's
 # own tools find Debian's node modules through NODE_PATH. See docs/web.md.
-.PHONY: deps-web web serve-web test-web bench-web web-screenshots web-npm
+.PHONY: deps-web web serve-web test-web bench-web web-screenshots web-npm soak-web
 WEB_DIR ?= build-web
 WEB_CMAKE_FLAGS ?= -G Ninja
 WEB_PORT ?= 8024
@@ -162,14 +162,20 @@ serve-web: web
 web-npm:
 	@cd web && npm ci --no-audit --no-fund --loglevel=error
 
-# The C++ suites under node (one process per program), then the page in headless chromium.
+# The C++ suites under node (one process per program), the server under bad requests, the soak's
+# heap rule, then the page in headless chromium.
 test-web: web web-npm
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j$(JOBS)
 	@cd $(WEB_DIR) && ctest --output-on-failure
-	@node --test --test-concurrency=1 web/tests/e2e/
+	@node --test --test-concurrency=1 web/tests/tools/ web/tests/soak/ web/tests/e2e/
 
 bench-web: web web-npm
 	@node web/bench/page_bench.mjs $(WEB_DIR)/site
 
 web-screenshots: web web-npm
 	@node web/tools/screenshots.mjs $(WEB_DIR)/site docs
+
+# A seeded random walk over the page in headless chromium (see "Soak" in docs/web.md).
+# SOAK_SECONDS and SOAK_SEED work as for make soak.
+soak-web: web web-npm
+	@node web/tests/soak/soak.mjs $(WEB_DIR)/site

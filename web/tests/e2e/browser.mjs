@@ -22,6 +22,7 @@ export async function serveSite(folder = siteDir) {
     const url = String(line).trim();
     return {
         url,
+        pid: server.pid,
         stop: async () => {
             if (server.exitCode !== null) return;
             const exited = once(server, "exit");
