@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "ui/panel/panel_state/panel_state.h"
 #include "ui/panel/panel_text/panel_text.h"
 #include "ui/window/figure_table/figure_table.h"
+#include "view/page_address/page_address.h"
 #include "web/binding/calculate_command.h"
 #include "web/binding/chart_drawing.h"
 #include "web/binding/error_box.h"
@@ -227,6 +229,27 @@ private:
     credit_banner::ClockSeededRandomByte random_;
 };
 
+// The calculation's inputs in the page's address: the query for the inputs, and the inputs an
+// address names (null when it names none, and the page opens as it is).
+std::string PageQuery(const std::u16string& grossWage, const std::u16string& childCount,
+                      const std::u16string& childRelief, bool spouseClaimed) {
+    return page_address::WriteQuery({grossWage, childCount, childRelief, spouseClaimed});
+}
+
+val AddressInputs(const std::string& query) {
+    const page_address::AddressFields fields = page_address::ReadQuery(query);
+    if (!fields.NamesAny()) return val::null();
+    val inputs = val::object();
+    const auto set = [&](const char* id, const std::optional<std::u16string>& text) {
+        if (text) inputs.set(id, *text);
+    };
+    set("Edit1", fields.GrossWage);
+    set("Edit2", fields.ChildCount);
+    set("Edit14", fields.ChildRelief);
+    if (fields.SpouseClaimed) inputs.set("CheckBox3", *fields.SpouseClaimed);
+    return inputs;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(cista_mzda) {
@@ -249,4 +272,6 @@ EMSCRIPTEN_BINDINGS(cista_mzda) {
     emscripten::class_<CreditTicker>("CreditTicker")
         .constructor<>()
         .function("tick", &CreditTicker::Tick);
+    emscripten::function("pageQuery", &PageQuery);
+    emscripten::function("addressInputs", &AddressInputs);
 }
