@@ -17,6 +17,7 @@ const types = {
     ".txt": "text/plain",
     ".png": "image/png",
     ".svg": "image/svg+xml",
+    ".webmanifest": "application/manifest+json",
 };
 
 async function fileFor(urlPath) {
