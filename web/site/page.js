@@ -7,7 +7,6 @@ import { drawChart } from "./chart.js";
 import { startCreditLine } from "./credit_line.js";
 import { createPanel } from "./panel.js";
 import { followAddress } from "./address.js";
-import { keepForOffline } from "./offline.js";
 import { keepWholeExplanationForPrint } from "./print.js";
 
 const byId = (id) => document.getElementById(id);
@@ -123,7 +122,8 @@ async function start() {
     keepWholeExplanationForPrint(byId("Memo1"));
     await panel.start();
     document.documentElement.dataset.ready = "true";
-    keepForOffline();
+    // The offline copy is no part of the first calculation, so its module comes after it.
+    import("./offline.js").then(({ keepForOffline }) => keepForOffline());
 }
 
 start();
