@@ -1,6 +1,7 @@
 // The page's cost to a visitor, in headless chromium on this machine (a benchmark, not a test):
 // the compressed size of what the browser fetches before the first calculation, the time from
-// navigation until "Výpočet" calculates, and one calculation as a press of the button runs it.
+// navigation until "Výpočet" calculates, cold (an empty cache) and warm (the site from its worker's
+// cache), and one calculation as a press of the button runs it.
 // `node page_bench.mjs SITE`; RUNS (default 7) cold page loads, the median reported.
 import { readFile } from "node:fs/promises";
 import { join } from "node:path";
@@ -24,16 +25,20 @@ try {
     for (let run = 0; run < runs; ++run) {
         const context = await browser.newContext({ locale: "cs-CZ" });
         const page = await context.newPage();
-        const paths = [];
-        page.on("request", (request) => paths.push(new URL(request.url()).pathname));
         await page.goto(server.url);
         await page.waitForFunction(() =>
             performance.getEntriesByName("cista-mzda:ready-to-calculate").length > 0);
         readyTimes.push(await page.evaluate(() =>
             performance.getEntriesByName("cista-mzda:ready-to-calculate")[0].startTime));
         if (run === 0) {
+            // The page itself and what it asked for before the mark.
+            fetched = ["/", ...await page.evaluate(() => {
+                const ready = performance.getEntriesByName("cista-mzda:ready-to-calculate")[0];
+                return performance.getEntriesByType("resource")
+                    .filter((entry) => entry.startTime <= ready.startTime)
+                    .map((entry) => new URL(entry.name).pathname);
+            })];
             await page.waitForSelector("html[data-ready]");
-            fetched = [...paths];
             perPress = await page.evaluate((count) => {
                 const button = document.getElementById("Button1");
                 button.click();
@@ -54,10 +59,15 @@ try {
                 return (performance.now() - start) / count;
             }, CalculationsTimed);
         }
-        // Again from the browser's cache, as a returning visitor loads it.
+        // Again as a returning visitor loads it: every file from the worker's cache.
+        await page.waitForSelector("html[data-ready]");
+        await page.evaluate(() => navigator.serviceWorker.ready);
         await page.reload();
         await page.waitForFunction(() =>
             performance.getEntriesByName("cista-mzda:ready-to-calculate").length > 0);
+        if (!await page.evaluate(() => navigator.serviceWorker.controller)) {
+            throw new Error("the reloaded page is not served by the worker");
+        }
         warmTimes.push(await page.evaluate(() =>
             performance.getEntriesByName("cista-mzda:ready-to-calculate")[0].startTime));
         // The yardstick: the same browser loading a plain text file from the same server.
@@ -81,7 +91,8 @@ try {
     console.log(`  ${fetched.join(" ")}`);
     console.log(`Navigation to the first calculation possible: ${median(readyTimes).toFixed(0)} ms ` +
         `(median of ${runs} cold loads; ${readyTimes.map((t) => t.toFixed(0)).join(", ")})`);
-    console.log(`  reloaded from the browser's cache: ${median(warmTimes).toFixed(0)} ms`);
+    console.log(`  warm, reloaded from the worker's cache: ${median(warmTimes).toFixed(0)} ms ` +
+        `(median of ${runs}; ${warmTimes.map((t) => t.toFixed(0)).join(", ")})`);
     console.log(`  yardstick, a plain text file from the same server loaded: ` +
         `${median(yardstickTimes).toFixed(0)} ms`);
     console.log(`One calculation (the module: eleven figures and texts, the chart's layout): ` +

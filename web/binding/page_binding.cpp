@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "view/figure_table/figure_table.h"
 #include "view/panel_state/panel_state.h"
 #include "view/panel_text/panel_text.h"
+#include "view/page_address/page_address.h"
 #include "view/panel_text/panel_text_file.h"
 #include "view/pie_geometry/pie_values.h"
 #include "web/binding/chart_drawing.h"
@@ -254,6 +256,27 @@ private:
     credit_banner::CreditPasses passes_;
 };
 
+// The calculation's inputs in the page's address: the query for the inputs, and the inputs an
+// address names (null when it names none, and the page opens as it is).
+std::string PageQuery(const std::u16string& grossWage, const std::u16string& childCount,
+                      const std::u16string& childRelief, bool spouseClaimed) {
+    return page_address::WriteQuery({grossWage, childCount, childRelief, spouseClaimed});
+}
+
+val AddressInputs(const std::string& query) {
+    const page_address::AddressFields fields = page_address::ReadQuery(query);
+    if (!fields.NamesAny()) return val::null();
+    val inputs = val::object();
+    const auto set = [&](const char* id, const std::optional<std::u16string>& text) {
+        if (text) inputs.set(id, *text);
+    };
+    set("Edit1", fields.GrossWage);
+    set("Edit2", fields.ChildCount);
+    set("Edit14", fields.ChildRelief);
+    if (fields.SpouseClaimed) inputs.set("CheckBox3", *fields.SpouseClaimed);
+    return inputs;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(cista_mzda) {
@@ -279,4 +302,6 @@ EMSCRIPTEN_BINDINGS(cista_mzda) {
     emscripten::class_<CreditTicker>("CreditTicker")
         .constructor<>()
         .function("tick", &CreditTicker::Tick);
+    emscripten::function("pageQuery", &PageQuery);
+    emscripten::function("addressInputs", &AddressInputs);
 }

@@ -6,6 +6,8 @@ import { showErrorBox } from "./error_box.js";
 import { drawChart } from "./chart.js";
 import { startCreditLine } from "./credit_line.js";
 import { createPanel } from "./panel.js";
+import { followAddress } from "./address.js";
+import { keepWholeExplanationForPrint } from "./print.js";
 
 const byId = (id) => document.getElementById(id);
 
@@ -92,13 +94,22 @@ async function start() {
     for (const id of ["Edit1", "Edit2"]) acceptTypedDigitsOnly(calculator, byId(id));
     byId("Inputs").addEventListener("submit", (event) => event.preventDefault());
 
-    byId("Button1").addEventListener("click", () => {
+    const calculate = () => {
         const outcome = calculator.calculate(
             byId("Edit1").value, byId("Edit2").value, byId("Edit14").value,
             byId("CheckBox3").checked, decimalSeparator(), chartView(byId("Chart1")));
         for (const { figure, text } of outcome.fields) fields.get(figure).value = text;
         if (outcome.chart) showChart(outcome.chart);
         if (outcome.error) showErrorBox(outcome.error);
+    };
+    const clearResults = () => {
+        for (const field of fields.values()) field.value = "";
+        showChart(calculator.emptyChart(chartView(byId("Chart1"))));
+    };
+    const address = followAddress(calculator, { calculate, clearResults });
+    byId("Button1").addEventListener("click", () => {
+        calculate();
+        address.calculated();
     });
 
     // From here a press of "Výpočet" calculates; the benchmark times the page up to this mark.
@@ -107,8 +118,11 @@ async function start() {
     byId("Button2").addEventListener("click", () => panel.assignmentClicked());
 
     startCreditLine(calculator, byId("CreditLine"));
+    keepWholeExplanationForPrint(byId("Memo1"));
     await panel.start();
     document.documentElement.dataset.ready = "true";
+    // The offline copy is no part of the first calculation, so its module comes after it.
+    import("./offline.js").then(({ keepForOffline }) => keepForOffline());
 }
 
 start();
