@@ -6,6 +6,8 @@ import { showErrorBox } from "./error_box.js";
 import { drawChart } from "./chart.js";
 import { startCreditLine } from "./credit_line.js";
 import { createPanel } from "./panel.js";
+import { createExplanationReading } from "./explanation_reading.js";
+import { createResultStatus } from "./result_status.js";
 
 const byId = (id) => document.getElementById(id);
 
@@ -50,13 +52,14 @@ function acceptTypedDigitsOnly(field) {
     });
 }
 
-// A click, Enter or Space on a result field.
+// A click, Enter or Space on a result field; the handler learns whether it came from the
+// keyboard (or a screen reader's press, a click no pointer made).
 function onActivate(element, handler) {
-    element.addEventListener("click", handler);
+    element.addEventListener("click", (event) => handler(event.detail === 0));
     element.addEventListener("keydown", (event) => {
         if (event.key === "Enter" || event.key === " ") {
             event.preventDefault();
-            handler();
+            handler(true);
         }
     });
 }
@@ -66,12 +69,17 @@ async function start() {
     const chart = byId("Chart1Drawing");
     const chartDescription = byId("Chart1Description");
     const reportError = (message) => showErrorBox(calculator.errorBox(message));
-    const panel = createPanel(calculator, byId("Memo1"), byId("Memo1Announcement"), reportError);
+    const panel = createPanel(calculator, byId("Memo1"), reportError);
+    const reading = createExplanationReading(byId("Memo1"));
+    const explain = (from, byKeyboard, shown) => {
+        if (byKeyboard) reading.open(from, shown);
+    };
 
     const fields = new Map();
     for (const field of document.querySelectorAll("input[data-figure]")) {
         fields.set(field.dataset.figure, field);
-        onActivate(field, () => panel.figureClicked(field.dataset.figure));
+        onActivate(field, (byKeyboard) =>
+            explain(field, byKeyboard, panel.figureClicked(field.dataset.figure)));
     }
     for (const { figure, accessibleName, tint } of calculator.figureRows()) {
         const field = fields.get(figure);
@@ -80,7 +88,12 @@ async function start() {
     }
     byId("ResultKeyHint").textContent = calculator.resultFieldKeyHint();
     byId("Chart1Button").setAttribute("aria-label", calculator.chartTitle());
-    byId("Chart1Button").addEventListener("click", () => panel.chartClicked());
+    // Enter and Space press the chart as a click with no pointer; the mouse leaves the focus
+    // where it was, as the window's chart takes none.
+    const chartButton = byId("Chart1Button");
+    chartButton.addEventListener("click", (event) =>
+        explain(chartButton, event.detail === 0, panel.chartClicked()));
+    chartButton.addEventListener("mousedown", (event) => event.preventDefault());
 
     const showChart = (drawing) => {
         drawChart(chart, drawing);
@@ -91,12 +104,14 @@ async function start() {
     for (const id of ["Edit1", "Edit2"]) acceptTypedDigitsOnly(byId(id));
     byId("Inputs").addEventListener("submit", (event) => event.preventDefault());
 
+    const sayResult = createResultStatus(byId("Form1"));
     byId("Button1").addEventListener("click", () => {
         const outcome = calculator.calculate(
             byId("Edit1").value, byId("Edit2").value, byId("Edit14").value,
             byId("CheckBox3").checked, decimalSeparator(), chartView(byId("Chart1")));
         for (const { figure, text } of outcome.fields) fields.get(figure).value = text;
         if (outcome.chart) showChart(outcome.chart);
+        sayResult(outcome.status);
         if (outcome.error) showErrorBox(outcome.error);
     });
 
