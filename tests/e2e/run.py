@@ -20,7 +20,8 @@ from harness.waiting import TIME_SCALE  # noqa: E402
 
 MODULE_TIMEOUT = 90 * TIME_SCALE
 # The screen reader takes its time to speak (ctest gives that module as long).
-MODULE_TIMEOUTS = {"test_screen_reader": 300 * TIME_SCALE}
+MODULE_TIMEOUTS = {"test_screen_reader": 300 * TIME_SCALE,
+                   "test_page_screen_reader": 300 * TIME_SCALE}
 
 
 def run_module(name):

@@ -24,10 +24,11 @@ orca["setProcessName"] = lambda name: None
 sys.exit(orca["main"]())
 """
 
-# One debug line: a time, then what Orca said between quotes, then its voice. A line that Orca
-# says over several lines of the file is one record up to the next time.
+# One debug line: a time, then what Orca said between quotes, then its voice (or a list of
+# voices, for a long text). A line that Orca says over several lines of the file is one record up
+# to the next time.
 RECORD_START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.MULTILINE)
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s?(?:\{.*\})?\s*$", re.DOTALL)
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s?(?:\[?\{.*\}\]?)?\s*$", re.DOTALL)
 
 
 class Orca:

@@ -100,10 +100,13 @@ class ScreenReaderTest(SessionCase):
         """Orca says that the explanation is shown, with its first line, without another key;
         Esc then goes back to `back_to`."""
         line = first_line(stem)
-        said = self.orca.wait_to_say(
-            mark, lambda said: any(PANEL in s for s in said) and any(line in s for s in said),
-            f"Orca to say {PANEL!r} and {line!r}", SPEECH_TIMEOUT)
-        self.assertTrue(any(s.startswith(PANEL) for s in said), said)
+
+        def heard(said):
+            # The line with the panel's name or after it: a control that Orca names on the way
+            # may share words with it.
+            named = [index for index, s in enumerate(said) if s.startswith(PANEL)]
+            return named and any(line in s for s in said[named[0]:])
+        self.orca.wait_to_say(mark, heard, f"Orca to say {PANEL!r} and {line!r}", SPEECH_TIMEOUT)
         if back_to is not None:
             mark = self.press("Escape")
             self.wait_for_focus(back_to)
@@ -154,6 +157,24 @@ class ScreenReaderTest(SessionCase):
                 action.doAction(names.index("Press"))
                 self.wait_for_panel(f"{stem}.txt")
                 self.assert_explanation_heard(mark, stem)
+
+    def test_c2_press_from_inside_the_panel_speaks_the_new_explanation(self):
+        for name, stem in ((RESULT_FIELDS[0], "SHM"), (CHART, "GR")):
+            with self.subTest(control=name):
+                field = self.app.field(RESULT_FIELDS[1])
+                self.press("Return", field)
+                self.wait_for_panel("ZD.txt")
+                self.wait_for_focus(self.app.panel())
+                self.orca.wait_until_quiet()
+                control = self.control(CHART) if name == CHART else self.app.field(name)
+                action = control.queryAction()
+                names = [action.getName(i) for i in range(action.nActions)]
+                mark = self.orca.mark()
+                action.doAction(names.index("Press"))
+                self.wait_for_panel(f"{stem}.txt")
+                # Esc goes back to the pressed field, or from the chart to where the user was.
+                self.assert_explanation_heard(mark, stem,
+                                              back_to=field if name == CHART else control)
 
     def test_d_the_error_box_is_read(self):
         wage = self.app.field(INPUTS[0])

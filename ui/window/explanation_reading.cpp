@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTimer>
+#include <utility>
 
 namespace ui {
 
@@ -29,16 +31,39 @@ ExplanationReading::ExplanationReading(QPlainTextEdit* panel) : QObject(panel), 
     panel->installEventFilter(this);
 }
 
-void ExplanationReading::Enter(QWidget* from) {
+void ExplanationReading::Enter(QWidget* from, QWidget* pressed) {
     // A message box keeps the focus where the user left it.
     if (QApplication::activeModalWidget() != nullptr) return;
     if (from != nullptr && from != panel_) returnTo_ = from;
     keyHeld_ = true;
+    if (panel_->hasFocus() && pressed != nullptr && pressed != panel_) {
+        // Pressed from inside the panel: a screen reader announces no move to where the focus
+        // already is, and drops a move that the next one follows before it got to it. So the
+        // focus steps out to the pressed control now and comes back a moment later, by when
+        // the new text is in place.
+        steppedOut_ = pressed;
+        pressedFrom_ = from;
+        pressed->setFocus(Qt::OtherFocusReason);
+        QTimer::singleShot(StepBackDelayMs, this, [this] {
+            QWidget* const out = std::exchange(steppedOut_, nullptr);
+            if (out != nullptr && out->hasFocus() && QApplication::activeModalWidget() == nullptr) {
+                panel_->moveCursor(QTextCursor::Start);
+                panel_->setFocus(Qt::OtherFocusReason);
+            }
+        });
+        return;
+    }
     panel_->setFocus(Qt::OtherFocusReason);
     panel_->moveCursor(QTextCursor::Start);
 }
 
 void ExplanationReading::GoBack() {
+    QWidget* const out = std::exchange(steppedOut_, nullptr);
+    if (out != nullptr && out->hasFocus()) {
+        // Stepped out of the panel: back to where the press came from, the panel or the field.
+        if (pressedFrom_) pressedFrom_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (returnTo_ && panel_->hasFocus()) returnTo_->setFocus(Qt::OtherFocusReason);
 }
 

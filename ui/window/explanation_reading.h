@@ -23,9 +23,12 @@ public:
     // Becomes the panel's child.
     explicit ExplanationReading(QPlainTextEdit* panel);
 
-    // An explanation is about to be opened without the mouse from `from` (a result field, or
-    // whatever has the focus when the chart is pressed; may be null).
-    void Enter(QWidget* from);
+    // An explanation is about to be opened without the mouse by pressing `pressed` (a result
+    // field or the chart) from `from` (that field, or whatever has the focus when the chart is
+    // pressed; may be null). Pressed while the focus is in the panel already, the focus steps
+    // out to `pressed` and, StepBackDelayMs later, back: a screen reader speaks no focus move to
+    // where the focus is.
+    void Enter(QWidget* from, QWidget* pressed);
 
     // Opening it failed: the focus goes back to where it came from.
     void GoBack();
@@ -36,9 +39,17 @@ protected:
 private:
     QPlainTextEdit* panel_;
     QPointer<QWidget> returnTo_;
+    // The control the focus stepped out to, until it steps back into the panel, and where that
+    // press came from.
+    QPointer<QWidget> steppedOut_;
+    QPointer<QWidget> pressedFrom_;
     // The key that opened the explanation may still be held; its repeats type nothing.
     bool keyHeld_ = false;
 };
+
+// How long the focus stays on a control pressed from inside the panel before it steps back: long
+// enough for a screen reader to take the step out, too short to be noticed.
+inline constexpr int StepBackDelayMs = 300;
 
 // The panel's accessible description, which names the key back.
 inline constexpr const char* PanelKeyHint = "Esc vrátí fokus na vysvětlovaný údaj.";

@@ -328,9 +328,10 @@ void TForm1::ConnectHandlers() {
     // A click on a result field or the chart runs the handler the figure table binds to it. One
     // made without the mouse takes the user to the explanation, and back if it cannot be shown.
     auto* reading = new ui::ExplanationReading(Memo1);
-    const auto explain = [reading](bool byMouse, QWidget* from, const std::function<void()>& show) {
+    const auto explain = [reading](bool byMouse, QWidget* from, QWidget* pressed,
+                                   const std::function<void()>& show) {
         if (byMouse) return show();
-        reading->Enter(from);
+        reading->Enter(from, pressed);
         try {
             show();
         } catch (...) {
@@ -341,13 +342,14 @@ void TForm1::ConnectHandlers() {
     for (const ui::ResultFieldRow& row : ui::ResultFieldTable) {
         QLineEdit* field = this->*row.Field;
         auto* source = new ui::ClickSource(field);
-        handle(
-            source, &ui::ClickSource::Clicked, [this, field, source, explain, click = row.Click] {
-                explain(source->ByMouse(), field, [this, field, click] { (this->*click)(field); });
-            });
+        handle(source, &ui::ClickSource::Clicked,
+               [this, field, source, explain, click = row.Click] {
+                   explain(source->ByMouse(), field, field,
+                           [this, field, click] { (this->*click)(field); });
+               });
     }
     handle(Chart1, &ui::WageChart::Clicked, [this, explain] {
-        explain(Chart1->ClickedByMouse(), QApplication::focusWidget(),
+        explain(Chart1->ClickedByMouse(), QApplication::focusWidget(), Chart1,
                 [this] { (this->*ui::ChartFigure.Click)(Chart1); });
     });
 }

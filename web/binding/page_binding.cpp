@@ -17,10 +17,11 @@
 #include "view/field_typing/field_typing.h"
 #include "view/figure_table/figure_table.h"
 #include "view/panel_state/panel_state.h"
-#include "view/panel_text/panel_text.h"
 #include "view/page_address/page_address.h"
+#include "view/panel_text/panel_text.h"
 #include "view/panel_text/panel_text_file.h"
 #include "view/pie_geometry/pie_values.h"
+#include "view/result_status/result_status.h"
 #include "web/binding/chart_drawing.h"
 #include "web/binding/error_box.h"
 
@@ -116,6 +117,16 @@ val Calculate(const std::u16string& grossWage, const std::u16string& childCount,
         fields.call<void>("push", item);
     }
     result.set("fields", fields);
+    // A finished calculation says its result in one sentence; an error box says its own.
+    std::u16string status;
+    if (outcome.Breakdown) {
+        for (const calculate_command::FieldText& field : outcome.Fields) {
+            if (field.Figure == wage::WageFigure::NetWage) {
+                status = result_status::ResultStatus(field.Text);
+            }
+        }
+    }
+    result.set("status", status);
     if (outcome.Breakdown) {
         const PageChart chart = ChartOf(chartView);
         result.set("chart", ChartObject(web::DrawWageChart(chart.Size, *outcome.Breakdown,

@@ -8,6 +8,8 @@ import { startCreditLine } from "./credit_line.js";
 import { createPanel } from "./panel.js";
 import { followAddress } from "./address.js";
 import { keepWholeExplanationForPrint } from "./print.js";
+import { createExplanationReading } from "./explanation_reading.js";
+import { createResultStatus } from "./result_status.js";
 
 const byId = (id) => document.getElementById(id);
 
@@ -53,13 +55,14 @@ function acceptTypedDigitsOnly(calculator, field) {
     });
 }
 
-// A click, Enter or Space on a result field.
+// A click, Enter or Space on a result field; the handler learns whether it came from the
+// keyboard (or a screen reader's press, a click no pointer made).
 function onActivate(element, handler) {
-    element.addEventListener("click", handler);
+    element.addEventListener("click", (event) => handler(event.detail === 0));
     element.addEventListener("keydown", (event) => {
         if (event.key === "Enter" || event.key === " ") {
             event.preventDefault();
-            handler();
+            handler(true);
         }
     });
 }
@@ -69,12 +72,17 @@ async function start() {
     const chart = byId("Chart1Drawing");
     const chartDescription = byId("Chart1Description");
     const reportError = (message) => showErrorBox(calculator.errorBox(message));
-    const panel = createPanel(calculator, byId("Memo1"), byId("Memo1Announcement"), reportError);
+    const panel = createPanel(calculator, byId("Memo1"), reportError);
+    const reading = createExplanationReading(byId("Memo1"));
+    const explain = (from, byKeyboard, shown) => {
+        if (byKeyboard) reading.open(from, shown);
+    };
 
     const fields = new Map();
     for (const field of document.querySelectorAll("input[data-figure]")) {
         fields.set(field.dataset.figure, field);
-        onActivate(field, () => panel.figureClicked(field.dataset.figure));
+        onActivate(field, (byKeyboard) =>
+            explain(field, byKeyboard, panel.figureClicked(field.dataset.figure)));
     }
     for (const { figure, accessibleName, tint } of calculator.figureRows()) {
         const field = fields.get(figure);
@@ -83,7 +91,12 @@ async function start() {
     }
     byId("ResultKeyHint").textContent = calculator.resultFieldKeyHint();
     byId("Chart1Button").setAttribute("aria-label", calculator.chartTitle());
-    byId("Chart1Button").addEventListener("click", () => panel.chartClicked());
+    // Enter and Space press the chart as a click with no pointer; the mouse leaves the focus
+    // where it was, as the window's chart takes none.
+    const chartButton = byId("Chart1Button");
+    chartButton.addEventListener("click", (event) =>
+        explain(chartButton, event.detail === 0, panel.chartClicked()));
+    chartButton.addEventListener("mousedown", (event) => event.preventDefault());
 
     const showChart = (drawing) => {
         drawChart(chart, drawing);
@@ -94,12 +107,14 @@ async function start() {
     for (const id of ["Edit1", "Edit2"]) acceptTypedDigitsOnly(calculator, byId(id));
     byId("Inputs").addEventListener("submit", (event) => event.preventDefault());
 
+    const sayResult = createResultStatus(byId("Form1"));
     const calculate = () => {
         const outcome = calculator.calculate(
             byId("Edit1").value, byId("Edit2").value, byId("Edit14").value,
             byId("CheckBox3").checked, decimalSeparator(), chartView(byId("Chart1")));
         for (const { figure, text } of outcome.fields) fields.get(figure).value = text;
         if (outcome.chart) showChart(outcome.chart);
+        sayResult(outcome.status);
         if (outcome.error) showErrorBox(outcome.error);
     };
     const clearResults = () => {

@@ -2,7 +2,7 @@
 // the named files from texts/ as bytes and showing them as the C++ decodes them.
 import { showErrorBox } from "./error_box.js";
 
-export function createPanel(calculator, memo, announcement, reportError) {
+export function createPanel(calculator, memo, reportError) {
     // The two boxes, read when an action happens and set by its steps.
     const ids = calculator.panelBoxIds();
     const fragments = document.getElementById(ids.fragments);
@@ -32,23 +32,27 @@ export function createPanel(calculator, memo, announcement, reportError) {
         if (text === null) return false;
         if (!calculator.panelShowsAlready(memo.value, text)) {
             memo.value = text;
-            announcement.textContent = memo.value;
         }
         return true;
     }
 
-    // The steps of one action, in order; a failed load ends the action.
+    // The steps of one action, in order; a failed load ends the action. Settles true when every
+    // step was done.
     let running = Promise.resolve();
     function run(steps) {
         running = running.then(async () => {
             for (const step of steps) {
                 if (step.load !== undefined) {
-                    if (!(await load(step.load))) return;
+                    if (!(await load(step.load))) return false;
                 } else if (step.check !== undefined) {
                     document.getElementById(step.check).checked = step.ticked;
                 }
             }
-        }).catch((error) => reportError(String(error.message || error)));
+            return true;
+        }).catch((error) => {
+            reportError(String(error.message || error));
+            return false;
+        });
         return running;
     }
 

@@ -142,6 +142,53 @@ TEST_F(ExplanationReadingTest, AfterTheChartsPressEscGoesBackToTheFocusedControl
     EXPECT_EQ(Focused(), form_->Edit4);
 }
 
+// A screen reader hears only focus moves: pressed from inside the panel, the focus steps out to
+// the pressed control and, once the new text is in place, back. Esc still goes back to where the
+// user first came from.
+TEST_F(ExplanationReadingTest, PressedFromInsideThePanelTheFocusStepsOutAndBack) {
+    WriteFile(QStringLiteral("GR.txt"), "\xEF\xBB\xBFGraf");
+    QTest::keyClick(form_->Edit4, Qt::Key_Return);
+    WaitForPanelFocus();
+    struct Case {
+        QWidget* Pressed;
+        QString Shown;
+    };
+    const Case cases[] = {{form_->Chart1, QStringLiteral("Graf")},
+                          {form_->Edit4, QStringLiteral("Základ daně\n\nVysvětlení")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Shown.toStdString());
+        QList<QWidget*> moves;
+        const QMetaObject::Connection watch =
+            QObject::connect(qApp, &QApplication::focusChanged,
+                             [&moves](QWidget* /*old*/, QWidget* now) { moves.append(now); });
+        QAccessible::queryAccessibleInterface(c.Pressed)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        // The press runs from the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([&moves] { return !moves.empty(); }));
+        EXPECT_EQ(form_->Memo1->toPlainText(), c.Shown);
+        EXPECT_TRUE(QTest::qWaitFor([&moves] { return moves.size() >= 2; }));
+        QObject::disconnect(watch);
+        EXPECT_EQ(moves, (QList<QWidget*>{c.Pressed, form_->Memo1}));
+        EXPECT_EQ(form_->Memo1->textCursor().position(), 0);
+    }
+    QTest::keyClick(form_->Memo1, Qt::Key_Escape);
+    EXPECT_EQ(Focused(), form_->Edit4);
+}
+
+// Pressed from inside the panel, a chart whose explanation cannot be shown gives the focus back
+// to the panel, where the press came from.
+TEST_F(ExplanationReadingTest, AFailedPressFromInsideThePanelGoesBackToThePanel) {
+    QTest::keyClick(form_->Edit4, Qt::Key_Return);
+    WaitForPanelFocus();
+    QAccessible::queryAccessibleInterface(form_->Chart1)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());  // GR.txt is missing
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !TakeErrors().empty(); }));
+    EXPECT_EQ(Focused(), form_->Memo1);
+    QTest::keyClick(form_->Memo1, Qt::Key_Escape);
+    EXPECT_EQ(Focused(), form_->Edit4);
+}
+
 using FieldNames = WindowTest;
 
 // Screen readers name a field by its label: each label tells its field's accessible name, so the

@@ -150,10 +150,9 @@ describe("the error box", () => {
 });
 
 describe("the explanation panel", () => {
-    test("starts with the introduction and announces what it shows", async () => {
+    test("starts with the introduction", async () => {
         const page = await openPage(browser, site.url);
         await waitForPanel(page, await panelText("uvod.txt"));
-        assert.equal(await page.getAttribute("#Memo1Announcement", "aria-live"), "polite");
         await page.context().close();
     });
 
@@ -165,7 +164,6 @@ describe("the explanation panel", () => {
                 await page.click(selector);
                 const text = await panelText(`${stem}.txt`);
                 await waitForPanel(page, text);
-                assert.equal(await page.textContent("#Memo1Announcement"), text);
             }
             await page.check("#CheckBox1");
             for (const [selector, stem] of ClickTable) {
