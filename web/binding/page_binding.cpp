@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/chart/chart_model/chart_model.h"
@@ -106,7 +107,7 @@ val Calculate(const std::u16string& grossWage, const std::u16string& childCount,
     }
     result.set("fields", fields);
     if (outcome.Breakdown) {
-        const PageChart chart = ChartOf(chartView);
+        const PageChart chart = ChartOf(std::move(chartView));
         result.set("chart", ChartObject(web::DrawWageChart(chart.Size, *outcome.Breakdown,
                                                            separator, chart.Extent)));
     } else {
@@ -119,7 +120,7 @@ val Calculate(const std::u16string& grossWage, const std::u16string& childCount,
 }
 
 val EmptyChart(val chartView) {
-    const PageChart chart = ChartOf(chartView);
+    const PageChart chart = ChartOf(std::move(chartView));
     return ChartObject(web::DrawEmptyChart(chart.Size, chart.Extent));
 }
 
