@@ -89,10 +89,14 @@ fuzz: deps
 	@cmake --build $(FUZZ_DIR) -j$(JOBS) --target fuzzers
 	@tests/fuzz/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-lint: deps
+# clang-tidy reads the web page's C++ through the web build's compile commands (configured only:
+# nothing there is generated), and the JavaScript linter comes from web/package-lock.json.
+lint: deps deps-web web-npm
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(LAUNCHER) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
-	@./scripts/lint $(BUILD_DIR) $(JOBS)
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S web -B $(WEB_DIR) $(WEB_CMAKE_FLAGS) \
+	    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+	@./scripts/lint $(BUILD_DIR) $(JOBS) $(WEB_DIR)
 
 # The whole program cross-built for 64-bit ARM (arm64) and 32-bit ARM (armhf) in a Debian 12
 # build root (made once with debootstrap and cached in /var/cache/cista-mzda), packed, and tested
@@ -158,16 +162,23 @@ serve-web: web
 	@echo "Serving $(WEB_DIR)/site/ until Ctrl+C:"
 	@node web/tools/serve.mjs $(WEB_DIR)/site $(WEB_PORT)
 
-# Playwright and axe-core at the versions web/package-lock.json pins.
-web-npm:
+# Playwright, axe-core and ESLint at the versions web/package-lock.json pins; installed again only
+# when the lock file is newer than the last installation (npm ci writes node_modules' own copy).
+web-npm: web/node_modules/.package-lock.json
+
+web/node_modules/.package-lock.json: web/package-lock.json
 	@cd web && npm ci --no-audit --no-fund --loglevel=error
+	@touch $@
 
 # The C++ suites under node (one process per program), the server under bad requests, the soak's
-# heap rule, then the page in headless chromium.
-test-web: web web-npm
+# heap rule, the page in headless chromium, then what a screen reader says of the page (Orca and
+# chromium on a desktop of their own, as the window's e2e layer runs).
+test-web: deps web web-npm
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j$(JOBS)
 	@cd $(WEB_DIR) && ctest --output-on-failure
 	@node --test --test-concurrency=1 web/tests/tools/ web/tests/soak/ web/tests/e2e/
+	@CISTA_MZDA_SITE=$(abspath $(WEB_DIR))/site /usr/bin/python3 -B tests/e2e/run.py \
+	    test_page_screen_reader
 
 bench-web: web web-npm
 	@node web/bench/page_bench.mjs $(WEB_DIR)/site

@@ -10,7 +10,8 @@ from session import DesktopSession, SessionError, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_TREE = os.path.dirname(os.path.dirname(HERE))
-SITE = os.environ.get("CISTA_MZDA_SITE", os.path.join(SOURCE_TREE, "build-web", "site"))
+# The built site to show; make test-web names its own.
+SITE = os.environ.get("CISTA_MZDA_SITE", "")
 SERVER = os.path.join(SOURCE_TREE, "web", "tools", "serve.mjs")
 CHROMIUM = os.environ.get("CHROMIUM", "/usr/bin/chromium")
 ADDRESS = re.compile(r"http://127\.0\.0\.1:\d+/")
@@ -18,6 +19,8 @@ ADDRESS = re.compile(r"http://127\.0\.0\.1:\d+/")
 
 def page_available():
     """Why the page cannot be shown here, or None."""
+    if not SITE:
+        return "CISTA_MZDA_SITE names no site (make test-web runs this module)"
     if not os.path.isfile(os.path.join(SITE, "index.html")):
         return f"no site in {SITE} (make web)"
     for program in (CHROMIUM, shutil.which("node")):

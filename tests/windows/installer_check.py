@@ -23,7 +23,7 @@ TEXTS = os.path.join(HERE, "..", "..", "texts")
 sys.path.insert(0, os.path.dirname(HERE))
 from harness import window_facts  # noqa: E402
 from harness.panel_file import decoded_text  # noqa: E402
-from harness.processes import end_group, start_xvfb  # noqa: E402
+from harness.processes import end_group, spawn, start_xvfb  # noqa: E402
 from harness.waiting import HarnessError, wait_until  # noqa: E402
 from harness.wine import WinePrefix  # noqa: E402
 
@@ -60,6 +60,7 @@ class WineDesktop:
     prefix."""
 
     def __init__(self, folder):
+        self.folder = folder
         self.log = os.path.join(folder, "wine.log")
         env = {key: value for key, value in os.environ.items()
                if key not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
@@ -102,6 +103,28 @@ class WineDesktop:
                           capture=True)
         return result.stdout if result.returncode == 0 else None
 
+    def copied(self, copy, what):
+        """What `copy` (a function that presses the keys) puts on the clipboard: a marker held
+        there first by xclip tells a new copy from a stale one, even of the same text."""
+        marker = f"cista-mzda-marker-{time.monotonic_ns()}"
+        marker_file = os.path.join(self.folder, "clipboard-marker")
+        with open(marker_file, "w") as out:
+            out.write(marker)
+        # xclip serves the marker until another client takes the clipboard, then ends itself.
+        holder = spawn(["xclip", "-quiet", "-i", "-selection", "clipboard", marker_file],
+                       env=self.env)
+
+        def fresh():
+            text = self.clipboard()
+            return text if text != marker else None
+
+        try:
+            wait_until(lambda: self.clipboard() == marker, 10, "xclip to hold the clipboard", 0.05)
+            copy()
+            return wait_until(fresh, 10, what, 0.05)
+        finally:
+            end_group(holder)
+
     def set_regional_decimal(self, separator):
         self.run(["wine", "reg", "add", r"HKCU\Control Panel\International", "/v", "sDecimal",
                   "/d", separator, "/f"])
@@ -128,9 +151,8 @@ class ProgramWindow:
     def copy_text(self, control):
         """Selects all of a control's text and copies it; Wine hands the copy to X at once."""
         self.click(control)
-        self.desktop.xdotool("key", "ctrl+a", "ctrl+c")
-        time.sleep(0.5)
-        return wait_until(self.desktop.clipboard, 10, "the clipboard", 0.25)
+        return self.desktop.copied(lambda: self.desktop.xdotool("key", "ctrl+a", "ctrl+c"),
+                                   "the copied text")
 
     def type_into(self, control, text):
         self.click(control)
@@ -204,11 +226,10 @@ def main(setup):
         # xdotool searches names without regard to case: the title is compared from the copy.
         title = program_title(PROGRAM)
         box = find_window(desktop, f"^{title}$", 20)
-        # No window manager to activate it: the box takes the keyboard focus itself.
+        # No window manager to activate it: the box takes the keyboard focus itself, before the
+        # keys that follow reach the X server.
         desktop.xdotool("windowfocus", box)
-        time.sleep(0.5)
-        desktop.xdotool("key", "ctrl+c")
-        copied = wait_until(desktop.clipboard, 10, "the error box's text", 0.25)
+        copied = desktop.copied(lambda: desktop.xdotool("key", "ctrl+c"), "the error box's text")
         shown_title, message = box_parts(copied)
         passed &= check(shown_title == title and
                         message == "'' is not a valid floating point value.",

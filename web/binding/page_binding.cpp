@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "view/calculate_command/calculate_command.h"
@@ -128,7 +129,7 @@ val Calculate(const std::u16string& grossWage, const std::u16string& childCount,
     }
     result.set("status", status);
     if (outcome.Breakdown) {
-        const PageChart chart = ChartOf(chartView);
+        const PageChart chart = ChartOf(std::move(chartView));
         result.set("chart", ChartObject(web::DrawWageChart(chart.Size, *outcome.Breakdown,
                                                            separator, chart.Extent)));
     } else {
@@ -141,7 +142,7 @@ val Calculate(const std::u16string& grossWage, const std::u16string& childCount,
 }
 
 val EmptyChart(val chartView) {
-    const PageChart chart = ChartOf(chartView);
+    const PageChart chart = ChartOf(std::move(chartView));
     return ChartObject(web::DrawEmptyChart(chart.Size, chart.Extent));
 }
 

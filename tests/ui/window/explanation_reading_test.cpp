@@ -103,7 +103,9 @@ TEST_F(ExplanationReadingTest, AMouseClickLeavesTheFocusOnTheField) {
     form_->Memo1->setFocus();
     QTest::mouseClick(form_->Edit4, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(form_->Memo1->toPlainText(), QStringLiteral("Základ daně\n\nVysvětlení"));
-    QTest::qWait(50);
+    // A focus move the click posted would land now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(Focused(), form_->Edit4);
 }
 

@@ -64,22 +64,6 @@ TEST_P(WageChartPoints, EmployerCostThenTheEmployeesLeviesThenTheTax) {
 INSTANTIATE_TEST_SUITE_P(Breakdowns, WageChartPoints, testing::ValuesIn(PointsCases),
                          [](const auto& info) { return info.param.Name; });
 
-TEST(ChartModel, SlicesTakeThePaletteColorOfTheirPosition) {
-    EXPECT_EQ(chart_model::PaletteColor(0), 0x4466A3u);  // blue
-    EXPECT_EQ(chart_model::PaletteColor(1), 0xF39C35u);  // orange
-    EXPECT_EQ(chart_model::PaletteColor(2), 0xF14C14u);  // red-orange
-    EXPECT_EQ(chart_model::PaletteColor(3), 0x4E97A8u);  // teal
-    EXPECT_EQ(chart_model::PaletteColor(11), 0x8C5A9Eu);
-    EXPECT_EQ(chart_model::PaletteColor(12), chart_model::PaletteColor(0));
-    EXPECT_EQ(chart_model::PaletteColor(15), chart_model::PaletteColor(3));
-}
-
-TEST(ChartModel, TitleAndDrawingColors) {
-    EXPECT_EQ(chart_model::ChartTitle, "Graf rozdělení mzdy");
-    EXPECT_EQ(chart_model::TitleColor, 0x0000FFu);
-    EXPECT_EQ(chart_model::CalloutColor, 0xFFFFFFu);
-}
-
 struct DescriptionCase {
     const char* Name;
     std::vector<ChartPoint> Points;

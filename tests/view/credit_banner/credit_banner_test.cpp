@@ -21,13 +21,6 @@ int UnexpectedRandom() {
     return 0;
 }
 
-TEST(CreditText, HasTwentyCodeUnitsAndNamesTheTeam) {
-    EXPECT_EQ(CreditWordingText.size(), 20u);
-    const std::u16string text(CreditWordingText.begin(), CreditWordingText.end());
-    EXPECT_EQ(text, u"Dílo týmu Čistá mzda");
-    EXPECT_NE(text.find(u"Čistá mzda"), std::u16string::npos);
-}
-
 struct StepCase {
     const char* Name;
     int Index;

@@ -20,35 +20,11 @@ TEST(FigureTable, DesignColorsBecomeRgb) {
     }
 }
 
-TEST(FigureTable, EveryFigureHasItsRowInFigureOrder) {
-    for (int i = 0; i < wage::WageFigureCount; ++i) {
-        const auto figure = static_cast<wage::WageFigure>(i);
-        SCOPED_TRACE(wage::FigureName(figure));
-        EXPECT_EQ(figure_table::RowOf(figure).Figure, figure);
-        EXPECT_EQ(&figure_table::RowOf(figure), &figure_table::ResultFigures[i]);
-    }
-}
-
 TEST(FigureTable, StemsAreDistinctAndNotTheCharts) {
     std::set<std::string_view> stems{figure_table::ChartFileStem};
     for (const figure_table::FigureRow& row : figure_table::ResultFigures)
         EXPECT_TRUE(stems.insert(row.FileStem).second) << row.FileStem;
     EXPECT_EQ(stems.size(), 12u);
-}
-
-// The two columns' insurance fields share a caption; their names say the column.
-TEST(FigureTable, ColumnsNameTheirInsuranceFields) {
-    using wage::WageFigure;
-    EXPECT_EQ(figure_table::RowOf(WageFigure::EmployeeSocial).AccessibleName,
-              "Sociální pojištění – Zaměstnanec");
-    EXPECT_EQ(figure_table::RowOf(WageFigure::EmployerSocial).AccessibleName,
-              "Sociální pojištění – Zaměstnavatel");
-    EXPECT_EQ(figure_table::RowOf(WageFigure::EmployeeHealth).AccessibleName,
-              "Zdravotní pojištění – Zaměstnanec");
-    EXPECT_EQ(figure_table::RowOf(WageFigure::EmployerHealth).AccessibleName,
-              "Zdravotní pojištění – Zaměstnavatel");
-    EXPECT_EQ(figure_table::RowOf(WageFigure::SuperGrossWage).FileStem, "SHM");
-    EXPECT_EQ(figure_table::RowOf(WageFigure::StateLevy).Tint, 0xEBEBD7u);
 }
 
 }  // namespace

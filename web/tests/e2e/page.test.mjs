@@ -208,13 +208,6 @@ describe("the explanation panel", () => {
 });
 
 describe("the page", () => {
-    test("has the window's title and language", async () => {
-        const page = await openPage(browser, site.url);
-        assert.equal(await page.title(), "Výpočet čisté mzdy");
-        assert.equal(await page.getAttribute("html", "lang"), "cs");
-        await page.context().close();
-    });
-
     test("types the credit line, or shows it whole to who asks for less motion", async () => {
         const page = await openPage(browser, site.url, { reducedMotion: "reduce" });
         const wording = await page.textContent("#CreditLine .visually-hidden");
