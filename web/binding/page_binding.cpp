@@ -16,6 +16,7 @@
 #include "ui/panel/panel_state/panel_state.h"
 #include "ui/panel/panel_text/panel_text.h"
 #include "ui/window/figure_table/figure_table.h"
+#include "view/form_design/form_design.h"
 #include "web/binding/calculate_command.h"
 #include "web/binding/chart_drawing.h"
 #include "web/binding/error_box.h"
@@ -187,7 +188,9 @@ val FigureRows() {
     for (const figure_table::FigureRow& row : figure_table::ResultFigures) {
         val item = val::object();
         item.set("figure", std::string(wage::FigureName(row.Figure)));
-        item.set("accessibleName", std::string(row.AccessibleName));
+        item.set("accessibleName",
+                 form_design::AccessibleName(
+                     form_design::Design, form_design::FieldOf(form_design::Design, row.Figure)));
         item.set("tint", web::CssColor(figure_table::RgbOf(row.Tint)));
         rows.call<void>("push", item);
     }

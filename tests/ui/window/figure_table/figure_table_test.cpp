@@ -36,17 +36,9 @@ TEST(FigureTable, StemsAreDistinctAndNotTheCharts) {
     EXPECT_EQ(stems.size(), 12u);
 }
 
-// The two columns' insurance fields share a caption; their names say the column.
-TEST(FigureTable, ColumnsNameTheirInsuranceFields) {
+// A field's stem and tint as the design gives them.
+TEST(FigureTable, RowsKeepTheDesignsStemAndTint) {
     using wage::WageFigure;
-    EXPECT_EQ(figure_table::RowOf(WageFigure::EmployeeSocial).AccessibleName,
-              "Sociální pojištění – Zaměstnanec");
-    EXPECT_EQ(figure_table::RowOf(WageFigure::EmployerSocial).AccessibleName,
-              "Sociální pojištění – Zaměstnavatel");
-    EXPECT_EQ(figure_table::RowOf(WageFigure::EmployeeHealth).AccessibleName,
-              "Zdravotní pojištění – Zaměstnanec");
-    EXPECT_EQ(figure_table::RowOf(WageFigure::EmployerHealth).AccessibleName,
-              "Zdravotní pojištění – Zaměstnavatel");
     EXPECT_EQ(figure_table::RowOf(WageFigure::SuperGrossWage).FileStem, "SHM");
     EXPECT_EQ(figure_table::RowOf(WageFigure::StateLevy).Tint, 0xEBEBD7u);
 }
