@@ -145,6 +145,8 @@ constexpr ControlMember ControlMembers[] = {
 };
 
 struct LabelMember {
+    // cppcheck misses the read in LabelNamed, behind its member-pointer return type.
+    // cppcheck-suppress unusedStructMember
     std::string_view Name;
     QLabel* TForm1::*Member;
 };
@@ -159,12 +161,22 @@ constexpr LabelMember LabelMembers[] = {
 };
 // clang-format on
 
-template <typename Row, std::size_t N>
-const Row& MemberNamed(const Row (&members)[N], std::string_view name) {
-    for (const Row& row : members) {
-        if (row.Name == name) return row;
-    }
+[[noreturn]] void NoMember(std::string_view name) {
     throw std::logic_error("the window has no member for " + std::string(name));
+}
+
+MakeControl MakerNamed(std::string_view name) {
+    for (const ControlMember& member : ControlMembers) {
+        if (member.Name == name) return member.Make;
+    }
+    NoMember(name);
+}
+
+QLabel* TForm1::*LabelNamed(std::string_view name) {
+    for (const LabelMember& member : LabelMembers) {
+        if (member.Name == name) return member.Member;
+    }
+    NoMember(name);
 }
 
 }  // namespace
@@ -198,8 +210,7 @@ void TForm1::CreateControls() {
     std::array<QWidget*, form_design::ControlCount> controls{};
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const form_design::ControlRow& design = design_.Controls[i];
-        QWidget* control = controls[i] =
-            MemberNamed(ControlMembers, design.Name).Make(*this, design);
+        QWidget* control = controls[i] = MakerNamed(design.Name)(*this, design);
         control->setObjectName(Utf8(design.Name));
         control->setAccessibleName(Utf8(form_design::AccessibleName(design_, design)));
         SetFace(control, design.Font, QPalette::Text);
@@ -225,7 +236,7 @@ void TForm1::CreateControls() {
     // A bold caption is made bold first, so that its text is laid out once.
     for (const form_design::LabelRow& design : design_.Labels) {
         auto* label = new QLabel(Utf8(design.Caption), this);
-        this->*MemberNamed(LabelMembers, design.Name).Member = label;
+        this->*LabelNamed(design.Name) = label;
         label->setObjectName(Utf8(design.Name));
         SetFace(label, design.Font, QPalette::WindowText);
         label->move(design.Place.Left, design.Place.Top);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "ui/credit/credit_banner/credit_banner.h"
@@ -43,86 +45,124 @@ std::string Hex(std::uint32_t rgb) {
     return text;
 }
 
-std::string Attribute(std::string_view name, std::string_view value) {
-    return " " + std::string(name) + "=\"" + Escaped(value) + "\"";
+// An attribute of a start tag: without a value it stands bare; without a name it is left out.
+struct Attribute {
+    std::string_view Name;
+    std::optional<std::string> Value;
+};
+
+std::string StartTag(std::string_view tag, std::initializer_list<Attribute> attributes) {
+    std::string out = "<" + std::string(tag);
+    for (const Attribute& attribute : attributes) {
+        if (attribute.Name.empty()) continue;
+        out += " " + std::string(attribute.Name);
+        if (attribute.Value) out += R"(=")" + Escaped(*attribute.Value) + R"(")";
+    }
+    return out + ">";
 }
 
-// The tooltip, on a line of its own after `lineStart` where it is given.
-std::string TitleOf(const ControlRow& control, std::string_view lineStart = " ") {
+std::string Element(std::string_view tag, std::initializer_list<Attribute> attributes,
+                    std::string_view text = {}) {
+    return StartTag(tag, attributes) + Escaped(text) + "</" + std::string(tag) + ">";
+}
+
+std::string Text(std::string_view text) { return std::string(text); }
+
+// The tooltip where the design gives one.
+Attribute TitleOf(const ControlRow& control) {
     if (control.Tooltip.empty()) return {};
-    return std::string(lineStart) + Attribute("title", control.Tooltip).substr(1);
+    return {"title", Text(control.Tooltip)};
 }
 
 // The page's class for a result field by the part of the form it stands in.
-std::string_view ResultClass(PageGroup group) {
+std::string ResultClass(PageGroup group) {
     switch (group) {
         case PageGroup::EmployeeColumn:
-            return "employee";
+            return "result employee";
         case PageGroup::EmployerColumn:
-            return "employer";
+            return "result employer";
         case PageGroup::Levy:
-            return "levy";
+            return "result levy";
         default:
-            return "tax";
+            return "result tax";
     }
-}
-
-std::string LabelMarkup(const LabelRow& label, std::string_view indent) {
-    return std::string(indent) + "<label id=\"" + std::string(label.Name) + "\" for=\"" +
-           std::string(label.Names) + "\">" + Escaped(label.Caption) + "</label>\n";
 }
 
 std::string ControlMarkup(const FormDesign& design, const ControlRow& control,
                           std::string_view indent) {
     const std::string in(indent);
     const std::string name(control.Name);
-    std::string out;
     switch (control.Type) {
         case Kind::Field: {
+            std::string out;
             if (const LabelRow* label = LabelOf(design, control.Name)) {
-                out += LabelMarkup(*label, indent);
-            }
-            out += in + "<input id=\"" + name + "\"";
-            if (control.Figure) {
-                out += " class=\"result " + std::string(ResultClass(control.Group)) + "\"" +
-                       Attribute("data-figure", wage::FigureName(*control.Figure)) + " readonly\n" +
-                       in + "  " +
-                       Attribute("aria-label", AccessibleName(design, control)).substr(1) +
-                       " aria-describedby=\"ResultKeyHint\"";
-            } else {
-                if (control.DigitsOnly) out += " class=\"digits-only\"";
-                out += " type=\"text\" inputmode=\"";
-                out += control.DigitsOnly ? "numeric" : "decimal";
                 out +=
-                    "\"" + Attribute("value", control.Text) + "\n" + in + "  autocomplete=\"off\"";
-                if (control.ReadOnly) out += " readonly";
+                    in +
+                    Element("label", {{"id", Text(label->Name)}, {"for", name}}, label->Caption) +
+                    "\n";
             }
-            return out + TitleOf(control, control.Figure ? "\n" + in + "  " : " ") + ">\n";
+            if (control.Figure) {
+                return out + in +
+                       StartTag("input", {{"id", name},
+                                          {"class", ResultClass(control.Group)},
+                                          {"data-figure", Text(wage::FigureName(*control.Figure))},
+                                          {"readonly", {}},
+                                          {"aria-label", AccessibleName(design, control)},
+                                          {"aria-describedby", "ResultKeyHint"},
+                                          TitleOf(control)}) +
+                       "\n";
+            }
+            return out + in +
+                   StartTag("input",
+                            {{"id", name},
+                             control.DigitsOnly ? Attribute{"class", "digits-only"} : Attribute{},
+                             {"type", "text"},
+                             {"inputmode", control.DigitsOnly ? "numeric" : "decimal"},
+                             {"value", Text(control.Text)},
+                             {"autocomplete", "off"},
+                             control.ReadOnly ? Attribute{"readonly", {}} : Attribute{},
+                             TitleOf(control)}) +
+                   "\n";
         }
         case Kind::CheckBox:
-            return in + "<label id=\"" + PagePlaceId(control) + "\" class=\"check\"" +
-                   TitleOf(control, "\n" + in + "  ") + ">\n" + in +
-                   "  <input type=\"checkbox\" id=\"" + name + "\"> " + Escaped(control.Text) +
-                   "\n" + in + "</label>\n";
+            return in +
+                   StartTag("label",
+                            {{"id", PagePlaceId(control)}, {"class", "check"}, TitleOf(control)}) +
+                   "\n" + in + "  " + StartTag("input", {{"type", "checkbox"}, {"id", name}}) +
+                   " " + Escaped(control.Text) + "\n" + in + "</label>\n";
         case Kind::Button:
-            return in + "<button id=\"" + name + "\" type=\"button\"" + TitleOf(control) + ">" +
-                   Escaped(control.Text) + "</button>\n";
+            return in +
+                   Element("button", {{"id", name}, {"type", "button"}, TitleOf(control)},
+                           control.Text) +
+                   "\n";
         case Kind::Panel:
-            return in + "<textarea id=\"" + name + "\"" +
-                   Attribute("aria-label", AccessibleName(design, control)) +
-                   " spellcheck=\"false\">" + Escaped(control.Text) + "</textarea>\n" + in +
-                   "<p id=\"" + name + "Announcement\" class=\"visually-hidden\"" +
-                   " aria-live=\"polite\"></p>\n";
+            return in +
+                   Element("textarea",
+                           {{"id", name},
+                            {"aria-label", AccessibleName(design, control)},
+                            {"spellcheck", "false"}},
+                           control.Text) +
+                   "\n" + in +
+                   Element("p", {{"id", name + "Announcement"},
+                                 {"class", "visually-hidden"},
+                                 {"aria-live", "polite"}}) +
+                   "\n";
         case Kind::Chart:
             // The page names the chart's button from the design when it starts.
-            return in + "<div id=\"" + name + "\" class=\"chart\">\n" + in + "  <svg id=\"" + name +
-                   "Drawing\" aria-hidden=\"true\" focusable=\"false\"></svg>\n" + in +
-                   "  <button id=\"" + PageFocusId(control) +
-                   "\" type=\"button\" class=\"chart-press\"\n" + in + "    aria-describedby=\"" +
-                   name + "Description ResultKeyHint\"></button>\n" + in + "</div>\n" + in +
-                   "<p id=\"" + name + "Description\" class=\"visually-hidden\"></p>\n";
+            return in + StartTag("div", {{"id", name}, {"class", "chart"}}) + "\n" + in + "  " +
+                   Element("svg", {{"id", name + "Drawing"},
+                                   {"aria-hidden", "true"},
+                                   {"focusable", "false"}}) +
+                   "\n" + in + "  " +
+                   Element("button", {{"id", PageFocusId(control)},
+                                      {"type", "button"},
+                                      {"class", "chart-press"},
+                                      {"aria-describedby", name + "Description ResultKeyHint"}}) +
+                   "\n" + in + "</div>\n" + in +
+                   Element("p", {{"id", name + "Description"}, {"class", "visually-hidden"}}) +
+                   "\n";
     }
-    return out;
+    return {};
 }
 
 const ControlRow& Control(const FormDesign& design, std::string_view name) {
@@ -173,9 +213,11 @@ std::string ColumnMarkup(const FormDesign& design, PageGroup group, std::string_
     const LabelRow& heading = HeadingOf(design, group);
     const std::string in(indent);
     const std::string inner = in + "  ";
-    return in + "<div class=\"column " + std::string(className) +
-           "\" role=\"group\" aria-labelledby=\"" + std::string(heading.Name) + "\">\n" + inner +
-           "<h2 id=\"" + std::string(heading.Name) + "\">" + Escaped(heading.Caption) + "</h2>\n" +
+    return in +
+           StartTag("div", {{"class", "column " + std::string(className)},
+                            {"role", "group"},
+                            {"aria-labelledby", Text(heading.Name)}}) +
+           "\n" + inner + Element("h2", {{"id", Text(heading.Name)}}, heading.Caption) + "\n" +
            GroupMarkup(design, group, inner) + in + "</div>\n";
 }
 
@@ -270,15 +312,14 @@ std::string PageFocusId(const ControlRow& control) {
 
 std::string PageMarkup(const FormDesign& design, std::string_view pageTemplate) {
     std::string out;
-    std::size_t lineStart = 0;
     while (!pageTemplate.empty()) {
         const std::size_t open = pageTemplate.find("{{");
         if (open == std::string_view::npos) break;
         const std::size_t close = pageTemplate.find("}}", open);
         if (close == std::string_view::npos) throw TemplateError{"an unclosed placeholder"};
         out += pageTemplate.substr(0, open);
-        lineStart = out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1;
-        const std::string indent = out.substr(lineStart);
+        const std::size_t newline = out.rfind('\n');
+        const std::string indent = out.substr(newline == std::string::npos ? 0 : newline + 1);
         const bool blank = indent.find_first_not_of(' ') == std::string::npos;
         out += Filled(design, pageTemplate.substr(open + 2, close - open - 2),
                       blank ? std::string_view(indent) : std::string_view());
@@ -363,6 +404,7 @@ std::string WindowFacts(const FormDesign& design) {
         if (!control.Figure) controls.push_back(entry(control));
     }
     std::vector<std::string> figures;
+    figures.reserve(wage::WageFigureCount);
     for (int i = 0; i < wage::WageFigureCount; ++i) {
         figures.push_back(entry(FieldOf(design, static_cast<wage::WageFigure>(i))));
     }
