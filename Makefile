@@ -77,8 +77,8 @@ sanitize-configure: deps
 # in docs/testing.md). SOAK_SECONDS=<seconds> sets its length (the default is soak.py's own),
 # SOAK_SEED=<the seed it printed> replays a run; make passes both on.
 soak: sanitize-configure
-	@cmake --build $(SANITIZE_DIR) -j$(JOBS) --target cista-mzda
-	@/usr/bin/python3 -B tests/soak/soak.py \
+	@cmake --build $(SANITIZE_DIR) -j$(JOBS) --target cista-mzda window_facts
+	@CISTA_MZDA_WINDOW_FACTS=$(SANITIZE_DIR)/window_facts.json /usr/bin/python3 -B tests/soak/soak.py \
 	    $(SANITIZE_DIR)/app/cista-mzda texts
 
 fuzz: deps

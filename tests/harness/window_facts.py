@@ -1,9 +1,11 @@
-"""The program's window as the tests outside it see it, read from window_facts.json: its caption,
+"""The program's window as the tests outside it see it, read from window_facts.json, which the
+build writes from the form's design (build/window_facts.json, or where CISTA_MZDA_WINDOW_FACTS
+names): its caption,
 each control's design name, accessible name and place in the client area once the window is set
 up, the result fields in figure order with the stem of the file each one explains, the chart's
 stem, the inputs' initial texts and the figures they give, and the most bytes the panel reads.
-The window's own unit test (tests/ui/window/window_facts_test.cpp) compares every fact with the
-window, so a change there that these miss fails the build's tests."""
+The window's own unit test (tests/ui/window/window_facts_test.cpp) compares the facts the writer
+gives with the window built from the same design."""
 
 import json
 import os
@@ -27,9 +29,14 @@ def _control(entry):
                    entry.get("stem"))
 
 
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_facts.json"),
-          encoding="utf-8") as _file:
-    _facts = json.load(_file)
+_SOURCE_TREE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+FACTS_FILE = os.environ.get("CISTA_MZDA_WINDOW_FACTS",
+                            os.path.join(_SOURCE_TREE, "build", "window_facts.json"))
+try:
+    with open(FACTS_FILE, encoding="utf-8") as _file:
+        _facts = json.load(_file)
+except FileNotFoundError as _error:
+    raise SystemExit(f"{FACTS_FILE} is missing: the build writes it (make build)") from _error
 
 CAPTION = _facts["caption"]
 PANEL_FILE_CAPACITY = _facts["panel_file_capacity"]

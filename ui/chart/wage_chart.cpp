@@ -11,6 +11,7 @@
 #include "ui/chart/pie_qt_values.h"
 #include "ui/window/press_action.h"
 #include "view/chart_model/chart_model.h"
+#include "view/form_design/form_design.h"
 
 namespace ui {
 
@@ -23,11 +24,13 @@ const QColor CalloutColor = ColorOf(chart_model::CalloutColor);
 const QColor MarkShadowColor = ColorOf(chart_model::MarkShadowColor);
 const QColor OutlineColor = ColorOf(chart_model::OutlineColor);
 
-// The title and the marks use 8-point "Arial", that is 11 pixels at 96 dots per inch.
+// The title and the marks use the design's chart font, as the page's layout measures it.
 QFont ChartFont() {
-    QFont font(QStringLiteral("Arial"));
+    const form_design::Font& design = form_design::Design.ChartFont;
+    QFont font(
+        QString::fromUtf8(design.Family.data(), static_cast<qsizetype>(design.Family.size())));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(design.PixelSize);
     return font;
 }
 

@@ -23,23 +23,22 @@ constexpr QRgb DesignColor(figure_table::DesignColor bgr) {
 }
 
 // One row per result field, in figure order: everything the window and the panel know of it.
-// Its place, size, font and tooltip are in the window's design (unit1.cpp) with the other
-// controls; what is not bound to a control comes from figure_table.
+// Its place, size, font, tooltip and name are in the form's design (view/form_design) with the
+// other controls; what is not bound to a control comes from figure_table.
 struct ResultFieldRow {
     QLineEdit* TForm1::*Field;
     void (TForm1::*Click)(QObject* Sender);  // the click handler the design binds to the field
     // The panel shows "<stem>.txt" for a click, and then "<stem>_P.txt", the program fragment
     // that computes the figure.
     std::string_view FileStem;
-    const char* AccessibleName;  // UTF-8; the field's caption, with its column where it has one
-    QRgb Tint;                   // the background FormCreate gives the field
+    QRgb Tint;  // the background FormCreate gives the field
 };
 
 // The row of a field and its click handler for `figure`.
 constexpr ResultFieldRow MakeResultFieldRow(wage::WageFigure figure, QLineEdit* TForm1::*field,
                                             void (TForm1::*click)(QObject* Sender)) {
     const figure_table::FigureRow& facts = figure_table::RowOf(figure);
-    return {field, click, facts.FileStem, facts.AccessibleName.data(), DesignColor(facts.Tint)};
+    return {field, click, facts.FileStem, DesignColor(facts.Tint)};
 }
 
 inline constexpr std::array<ResultFieldRow, wage::WageFigureCount> ResultFieldTable{{
@@ -63,8 +62,7 @@ inline constexpr std::array<ResultFieldRow, wage::WageFigureCount> ResultFieldTa
 // constant in the sanitizer build, so the click handler is not tested here.)
 static_assert(std::ranges::all_of(ResultFieldTable,
                                   [](const ResultFieldRow& row) {
-                                      return row.Field && !row.FileStem.empty() &&
-                                             row.AccessibleName;
+                                      return row.Field && !row.FileStem.empty();
                                   }),
               "every figure of the calculation needs its row in ResultFieldTable");
 constexpr bool ResultFieldsInFigureOrder() {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "view/form_design/form_design.h"
 #include "wage/wage_calculator.h"
 
 class QCheckBox;
@@ -28,6 +29,8 @@ public:
     // handler FormCreate is run by whoever creates the window (see app/startup.h), so that an
     // error in it can be reported while start-up goes on.
     explicit TForm1(QWidget* parent = nullptr);
+    // The same from another design: its controls must be the members below.
+    explicit TForm1(const form_design::FormDesign& design, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Controls, in the order of the window's description.
@@ -104,7 +107,11 @@ private:
     void CreateControls();
     void ConnectHandlers();
     void SetOuterSize(int width, int height);
+    QSize DesignFrame() const;
     void DrawCreditStep();
+
+    // What the window is built from; FormCreate reads its set-up from it too.
+    const form_design::FormDesign design_;
 
     // The credit line's pass colour, generator and drawn cells, on a layer under the controls.
     ui::CreditLine* creditLine_ = nullptr;

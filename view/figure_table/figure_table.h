@@ -25,24 +25,23 @@ struct FigureRow {
     // The panel shows "<stem>.txt" for a click, and then "<stem>_P.txt", the program fragment
     // that computes the figure.
     std::string_view FileStem;
-    std::string_view AccessibleName;  // the field's caption, with its column where it has one
-    DesignColor Tint;                 // the field's background
+    DesignColor Tint;  // the field's background
 };
 
 inline constexpr std::array<FigureRow, wage::WageFigureCount> ResultFigures{{
     // clang-format off
-    // Figure                           Stem   Accessible name                           Tint
-    {wage::WageFigure::SuperGrossWage,  "SHM", "Super hrubá mzda",                       0xFFFFF0},
-    {wage::WageFigure::TaxBase,         "ZD",  "Základ daně",                            0xFFFFF0},
-    {wage::WageFigure::TaxBeforeRelief, "DBS", "Daň bez slev",                           0xFFFFF0},
-    {wage::WageFigure::TaxAfterRelief,  "DSS", "Daň se slevami",                         0xFFFFF0},
-    {wage::WageFigure::EmployeeSocial,  "SP",  "Sociální pojištění – Zaměstnanec",       0xFFFFE6},
-    {wage::WageFigure::EmployeeHealth,  "ZP",  "Zdravotní pojištění – Zaměstnanec",      0xFFFFE6},
-    {wage::WageFigure::NetWage,         "CM",  "Čistá mzda – Zaměstnanec",               0xFFFFE6},
-    {wage::WageFigure::EmployerSocial,  "SPZ", "Sociální pojištění – Zaměstnavatel",     0xFFEBE6},
-    {wage::WageFigure::EmployerHealth,  "ZPZ", "Zdravotní pojištění – Zaměstnavatel",    0xFFEBE6},
-    {wage::WageFigure::EmployerCost,    "NZ",  "Náklady zaměstnavatele – Zaměstnavatel", 0xFFEBE6},
-    {wage::WageFigure::StateLevy,       "OS",  "Odvod státu",                            0xEBEBD7},
+    // Figure                           Stem   Tint
+    {wage::WageFigure::SuperGrossWage,  "SHM", 0xFFFFF0},
+    {wage::WageFigure::TaxBase,         "ZD",  0xFFFFF0},
+    {wage::WageFigure::TaxBeforeRelief, "DBS", 0xFFFFF0},
+    {wage::WageFigure::TaxAfterRelief,  "DSS", 0xFFFFF0},
+    {wage::WageFigure::EmployeeSocial,  "SP",  0xFFFFE6},
+    {wage::WageFigure::EmployeeHealth,  "ZP",  0xFFFFE6},
+    {wage::WageFigure::NetWage,         "CM",  0xFFFFE6},
+    {wage::WageFigure::EmployerSocial,  "SPZ", 0xFFEBE6},
+    {wage::WageFigure::EmployerHealth,  "ZPZ", 0xFFEBE6},
+    {wage::WageFigure::EmployerCost,    "NZ",  0xFFEBE6},
+    {wage::WageFigure::StateLevy,       "OS",  0xEBEBD7},
     // clang-format on
 }};
 
@@ -51,8 +50,7 @@ inline constexpr std::array<FigureRow, wage::WageFigureCount> ResultFigures{{
 constexpr bool EveryFigureHasItsRowInOrder() {
     for (std::size_t i = 0; i < ResultFigures.size(); ++i) {
         const FigureRow& row = ResultFigures[i];
-        if (static_cast<std::size_t>(row.Figure) != i || row.FileStem.empty() ||
-            row.AccessibleName.empty()) {
+        if (static_cast<std::size_t>(row.Figure) != i || row.FileStem.empty()) {
             return false;
         }
     }

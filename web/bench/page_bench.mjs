@@ -97,7 +97,7 @@ try {
         `${median(yardstickTimes).toFixed(0)} ms`);
     console.log(`One calculation (the module: eleven figures and texts, the chart's layout): ` +
         `${(perCalculation * 1000).toFixed(0)} µs (mean of ${CalculationsTimed})`);
-    console.log(`One press of "Výpočet" (the calculation, the fields and the chart redrawn): ` +
+    console.log(`One press of the Calculate button (the calculation, the fields and the chart redrawn): ` +
         `${(perPress * 1000).toFixed(0)} µs (mean of ${CalculationsTimed})`);
 } finally {
     await browser.close();

@@ -17,6 +17,7 @@
 #include "view/credit_banner/credit_banner.h"
 #include "view/field_typing/field_typing.h"
 #include "view/figure_table/figure_table.h"
+#include "view/form_design/form_design.h"
 #include "view/panel_state/panel_state.h"
 #include "view/page_address/page_address.h"
 #include "view/panel_text/panel_text.h"
@@ -231,7 +232,9 @@ val FigureRows() {
     for (const figure_table::FigureRow& row : figure_table::ResultFigures) {
         val item = val::object();
         item.set("figure", std::string(wage::FigureName(row.Figure)));
-        item.set("accessibleName", std::string(row.AccessibleName));
+        item.set("accessibleName",
+                 form_design::AccessibleName(
+                     form_design::Design, form_design::FieldOf(form_design::Design, row.Figure)));
         item.set("tint", web::CssColor(figure_table::RgbOf(row.Tint)));
         rows.call<void>("push", item);
     }

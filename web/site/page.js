@@ -22,13 +22,14 @@ function decimalSeparator() {
 }
 
 // The chart as its C++ layout sees it: its size on the page, and the extent of a text in its
-// font (8-point Arial, 11 pixels).
+// font, the design's chart font that the page's places give it.
 let chartFont = null;
 
 function chartView(chart) {
     if (!chartFont) {
+        const style = getComputedStyle(chart);
         chartFont = document.createElement("canvas").getContext("2d");
-        chartFont.font = "11px Arial, 'Liberation Sans', sans-serif";
+        chartFont.font = `${style.fontSize} ${style.fontFamily}`;
     }
     const context = chartFont;
     return {
@@ -104,7 +105,9 @@ async function start() {
     };
     showChart(calculator.emptyChart(chartView(byId("Chart1"))));
 
-    for (const id of ["Edit1", "Edit2"]) acceptTypedDigitsOnly(calculator, byId(id));
+    for (const field of document.querySelectorAll("input.digits-only")) {
+        acceptTypedDigitsOnly(calculator, field);
+    }
     byId("Inputs").addEventListener("submit", (event) => event.preventDefault());
 
     const sayResult = createResultStatus(byId("Form1"));

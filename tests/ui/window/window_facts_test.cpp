@@ -1,7 +1,8 @@
-// The facts the tests outside the program drive the window by (tests/harness/window_facts.json:
-// the end-to-end layer, the soak test and the Windows installer check) against the window itself,
-// so that those tests never click or look where the window no longer is.
-#include <QFile>
+// The facts the tests outside the program drive the window by (the build's window_facts.json, which
+// the writer below gives for the end-to-end layer, the soak test, the Windows installer check and
+// the page's tests) against the window itself, so that those tests never click or look where the
+// window no longer is.
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,20 +17,18 @@
 #include "ui/chart/wage_chart.h"
 #include "ui/window/result_fields.h"
 #include "ui/window/window_fixture.h"
+#include "view/form_design/form_writer.h"
 #include "view/panel_text/panel_text_file.h"
 
 namespace {
 
 QJsonObject ReadFacts() {
-    QFile file(QStringLiteral(WINDOW_FACTS_FILE));
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read " << WINDOW_FACTS_FILE;
-        return {};
-    }
+    const std::string facts = form_design::WindowFacts(form_design::Design);
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray(facts.data(), static_cast<qsizetype>(facts.size())), &error);
     if (error.error != QJsonParseError::NoError) {
-        ADD_FAILURE() << WINDOW_FACTS_FILE << ": " << error.errorString().toStdString();
+        ADD_FAILURE() << "the facts are no JSON: " << error.errorString().toStdString();
     }
     return document.object();
 }

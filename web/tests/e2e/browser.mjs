@@ -9,6 +9,8 @@ import { chromium } from "playwright-core";
 const webDir = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 export const repositoryDir = dirname(webDir);
 export const siteDir = resolve(process.env.WEB_SITE ?? join(repositoryDir, "build-web/site"));
+// The window's facts, which the web build writes from the form's design beside the site.
+export const windowFactsFile = resolve(process.env.WINDOW_FACTS ?? join(siteDir, "../window_facts.json"));
 const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
 // Serves the site on a free port; stop() ends the server by its process id.

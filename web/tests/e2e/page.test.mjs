@@ -5,23 +5,22 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { join } from "node:path";
-import { launchChromium, openPage, repositoryDir, serveSite } from "./browser.mjs";
+import { launchChromium, openPage, repositoryDir, serveSite, windowFactsFile } from "./browser.mjs";
 
 const require = createRequire(import.meta.url);
 const axePath = require.resolve("axe-core/axe.min.js");
 
+// The window's facts: its figures for the start texts, its controls, the page's Tab order.
+const facts = JSON.parse(await readFile(windowFactsFile, "utf8"));
+
 // The desktop program's texts for its worked examples.
-const DefaultFigures = ["13400", "13400", "2010", "0", "451", "650", "8899", "900", "2500",
-    "13400", "4501"];
+const DefaultFigures = facts.default_results;
 const HalfCrownFiguresWithComma = ["13401", "13500", "2025", "0", "451", "651", "8898,5",
     "900,045", "2500,125", "13400,67", "4502,17"];
 
 // Each result field and the chart with the file its click shows; the fragment adds "_P".
-const ClickTable = [
-    ["#Edit3", "SHM"], ["#Edit4", "ZD"], ["#Edit5", "DBS"], ["#Edit6", "DSS"],
-    ["#Edit7", "SP"], ["#Edit8", "ZP"], ["#Edit9", "CM"], ["#Edit10", "SPZ"],
-    ["#Edit11", "ZPZ"], ["#Edit12", "NZ"], ["#Edit13", "OS"], ["#Chart1Button", "GR"],
-];
+const ClickTable = [...facts.figures, ...facts.controls].filter((control) => control.stem)
+    .map((control) => [`#${control.page_id}`, control.stem]);
 
 // A panel file as the panel shows it: the UTF-8 mark dropped, one LF per line break.
 async function panelText(name) {
@@ -208,6 +207,13 @@ describe("the explanation panel", () => {
 });
 
 describe("the page", () => {
+    test("has the window's title and language", async () => {
+        const page = await openPage(browser, site.url);
+        assert.equal(await page.title(), facts.caption);
+        assert.equal(await page.getAttribute("html", "lang"), "cs");
+        await page.context().close();
+    });
+
     test("types the credit line, or shows it whole to who asks for less motion", async () => {
         const page = await openPage(browser, site.url, { reducedMotion: "reduce" });
         const wording = await page.textContent("#CreditLine .visually-hidden");
@@ -224,9 +230,7 @@ describe("the page", () => {
 
     test("reaches every control from the keyboard", async () => {
         const page = await openPage(browser, site.url);
-        const controls = ["Edit1", "Edit2", "Edit14", "CheckBox3", "Button1", "Edit3", "Edit4",
-            "Edit5", "Edit6", "Chart1Button", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11",
-            "Edit12", "Edit13", "CheckBox1", "CheckBox2", "Button2", "Memo1"];
+        const controls = facts.page_tab_order;
         const visited = [];
         for (let i = 0; i < controls.length; ++i) {
             await page.keyboard.press("Tab");
