@@ -39,7 +39,7 @@ TEST(FormDesign, EveryFigureHasOneReadOnlyFieldWithATint) {
         const auto shows = [figure](const form_design::ControlRow& row) {
             return row.Figure == figure;
         };
-        EXPECT_EQ(std::ranges::count_if(Design.Controls, shows), 1);
+        EXPECT_EQ(std::count_if(std::begin(Design.Controls), std::end(Design.Controls), shows), 1);
         const form_design::ControlRow& field = form_design::FieldOf(Design, figure);
         EXPECT_EQ(field.Type, form_design::Kind::Field);
         EXPECT_TRUE(field.ReadOnly);
