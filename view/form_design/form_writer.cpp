@@ -324,6 +324,19 @@ std::string PageMarkup(const FormDesign& design, std::string_view pageTemplate) 
     return out + std::string(pageTemplate);
 }
 
+std::string PageManifest(const FormDesign& design, std::string_view manifestTemplate) {
+    constexpr std::string_view Placeholder = "{{caption}}";
+    const std::size_t at = manifestTemplate.find(Placeholder);
+    if (at == std::string_view::npos) throw TemplateError{"no {{caption}} in the manifest"};
+    std::string out(manifestTemplate.substr(0, at));
+    out += Json(design.Caption);
+    const std::string_view rest = manifestTemplate.substr(at + Placeholder.size());
+    if (rest.find("{{") != std::string_view::npos) {
+        throw TemplateError{"the manifest has a placeholder other than {{caption}}"};
+    }
+    return out + std::string(rest);
+}
+
 std::string PagePlaces(const FormDesign& design) {
     std::string out =
         "/* Written from the form's design when the page is built: the places, sizes, faces and\n"

@@ -21,6 +21,9 @@ struct TemplateError {
 //   {{column <group> <class>}} a column: its heading over its controls, as one group
 std::string PageMarkup(const FormDesign& design, std::string_view pageTemplate);
 
+// The web app manifest's template with its one placeholder, {{caption}}, filled as a JSON string.
+std::string PageManifest(const FormDesign& design, std::string_view manifestTemplate);
+
 // The page's style sheet of places, sizes, faces and fonts, read after its general one.
 std::string PagePlaces(const FormDesign& design);
 

@@ -1,5 +1,6 @@
 // Writes the page's form and places, or the tests' facts, from the form's design:
 //   write-form page <template> <page out> <places out>
+//   write-form manifest <template> <manifest out>
 //   write-form facts <facts out>
 #include <fstream>
 #include <iostream>
@@ -25,12 +26,16 @@ int Run(int argc, char** argv) {
     if (what == "facts" && argc == 3) {
         return Write(argv[2], form_design::WindowFacts(form_design::Design)) ? 0 : 1;
     }
-    if (what == "page" && argc == 5) {
+    if ((what == "page" && argc == 5) || (what == "manifest" && argc == 4)) {
         std::ifstream file(argv[2], std::ios::binary);
         const std::string pageTemplate{std::istreambuf_iterator<char>(file), {}};
         if (!file) {
             std::cerr << "write-form: cannot read " << argv[2] << "\n";
             return 1;
+        }
+        if (what == "manifest") {
+            return Write(argv[3], form_design::PageManifest(form_design::Design, pageTemplate)) ? 0
+                                                                                                : 1;
         }
         return Write(argv[3], form_design::PageMarkup(form_design::Design, pageTemplate)) &&
                        Write(argv[4], form_design::PagePlaces(form_design::Design))
@@ -38,6 +43,7 @@ int Run(int argc, char** argv) {
                    : 1;
     }
     std::cerr << "usage: write-form page <template> <page out> <places out>\n"
+                 "       write-form manifest <template> <manifest out>\n"
                  "       write-form facts <facts out>\n";
     return 2;
 }
