@@ -5,6 +5,8 @@ to the field."""
 
 import unittest
 
+from gi.repository import GLib
+
 import desktop
 from e2e_case import file_text
 from harness.waiting import wait_until
@@ -47,8 +49,13 @@ class PageScreenReaderTest(unittest.TestCase):
         """The one control of the page with this name and role. The page's tree is deeper than
         the window's."""
         def lookup():
-            found = [node for node in cls.app.all(max_depth=30)
-                     if node.name == name and node.getRole() == role]
+            try:
+                found = [node for node in cls.app.all(max_depth=30)
+                         if node.name == name and node.getRole() == role]
+            except GLib.GError:
+                # Chromium rebuilds its tree while the page loads: a node read a moment ago may
+                # be gone. Look again.
+                return None
             return found[0] if len(found) == 1 else None
         return wait_until(lookup, timeout, f"one control named {name!r}", 0.2)
 
