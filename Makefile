@@ -177,8 +177,9 @@ test-web: deps web web-npm
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j$(JOBS)
 	@cd $(WEB_DIR) && ctest --output-on-failure
 	@node --test --test-concurrency=1 web/tests/tools/ web/tests/soak/ web/tests/e2e/
-	@CISTA_MZDA_SITE=$(abspath $(WEB_DIR))/site /usr/bin/python3 -B tests/e2e/run.py \
-	    test_page_screen_reader
+	@CISTA_MZDA_SITE=$(abspath $(WEB_DIR))/site \
+	    CISTA_MZDA_WINDOW_FACTS=$(abspath $(WEB_DIR))/window_facts.json \
+	    /usr/bin/python3 -B tests/e2e/run.py test_page_screen_reader
 
 bench-web: web web-npm
 	@node web/bench/page_bench.mjs $(WEB_DIR)/site
