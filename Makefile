@@ -135,9 +135,13 @@ windows: deps-windows
 	@cmake --build $(WINDOWS_DIR) -j$(JOBS)
 	@./scripts/pack-windows $(WINDOWS_DIR)
 
+# The installer check goes by the window's facts, which the desktop build writes (the Windows
+# build cannot run its programs here); it is built first where it is missing.
 test-windows: windows
 	@./tests/windows/run-tests $(WINDOWS_DIR) $$(./scripts/build-qt-windows)
-	@/usr/bin/python3 -B tests/windows/installer_check.py $(WINDOWS_SETUP)
+	@test -f $(BUILD_DIR)/window_facts.json || $(MAKE) --no-print-directory build
+	@CISTA_MZDA_WINDOW_FACTS=$(abspath $(BUILD_DIR))/window_facts.json \
+	    /usr/bin/python3 -B tests/windows/installer_check.py $(WINDOWS_SETUP)
 
 # The calculator as a web page (web/): the C++ compiled to WebAssembly with Debian's Emscripten,
 # the static site in build-web/site/ and cista-mzda-<version>-web.zip beside it. Emscripten's
