@@ -29,9 +29,9 @@ def _control(entry):
                    entry.get("stem"))
 
 
-_SOURCE_TREE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SOURCE_TREE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FACTS_FILE = os.environ.get("CISTA_MZDA_WINDOW_FACTS",
-                            os.path.join(_SOURCE_TREE, "build", "window_facts.json"))
+                            os.path.join(SOURCE_TREE, "build", "window_facts.json"))
 try:
     with open(FACTS_FILE, encoding="utf-8") as _file:
         _facts = json.load(_file)

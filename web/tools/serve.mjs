@@ -46,6 +46,8 @@ function segmentsOf(target) {
     } catch {
         throw new Refusal(400, "Bad Request");
     }
+    // Control characters are what this refuses.
+    // eslint-disable-next-line no-control-regex
     if (/[\u0000-\u001f\u007f\\]/.test(path)) throw new Refusal(400, "Bad Request");
     const segments = path.split("/").filter((segment) => segment !== "");
     if (segments.some((segment) => segment === "." || segment === "..")) {

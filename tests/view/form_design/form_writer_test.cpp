@@ -70,11 +70,11 @@ TEST(FormWriter, TemplateMistakesAreRefused) {
 // The manifest names the page by the window's caption, as a JSON string even where the caption
 // holds a quotation mark or a backslash.
 TEST(FormWriter, ManifestTakesTheCaptionAsAJsonString) {
-    EXPECT_EQ(form_design::PageManifest(Design, "{\"name\": {{caption}}}"),
-              "{\"name\": \"" + std::string(Design.Caption) + "\"}");
+    EXPECT_EQ(form_design::PageManifest(Design, R"({"name": {{caption}}})"),
+              R"({"name": ")" + std::string(Design.Caption) + R"("})");
     form_design::FormDesign quoted = Design;
-    quoted.Caption = "A \"B\" \\ C";
-    EXPECT_EQ(form_design::PageManifest(quoted, "{{caption}}"), "\"A \\\"B\\\" \\\\ C\"");
+    quoted.Caption = R"(A "B" \ C)";
+    EXPECT_EQ(form_design::PageManifest(quoted, "{{caption}}"), R"("A \"B\" \\ C")");
     for (const std::string_view bad : {"{}", "{{caption}} {{name Edit1}}"}) {
         EXPECT_THROW(form_design::PageManifest(Design, bad), form_design::TemplateError) << bad;
     }
