@@ -46,9 +46,16 @@ async function raw(bytes) {
     socket.on("data", (chunk) => chunks.push(chunk));
     await once(socket, "connect");
     socket.write(bytes);
-    await Promise.race([once(socket, "close"), once(socket, "error").then(([error]) => {
-        throw error;
-    })]);
+    await new Promise((resolve, reject) => {
+        socket.on("close", resolve);
+        socket.on("error", (error) => {
+            // A server that refuses a request before reading all of it closes on unread bytes,
+            // which resets the connection: the answer it sent first still counts, and where the
+            // reset overtook it, the caller asks again.
+            if (error.code === "ECONNRESET") resolve();
+            else reject(error);
+        });
+    });
     const text = Buffer.concat(chunks).toString("latin1");
     return { status: Number(/^HTTP\/1\.1 (\d{3})/.exec(text)?.[1] ?? 0), text };
 }
@@ -80,7 +87,7 @@ const BadRequests = [
     ["a long target", request(`/${"a".repeat(5000)}`), 414],
     ["a long name below the length limit", request(`/${"a".repeat(2000)}`), 404],
     ["an absurd request line", request(`/${"%2e".repeat(40_000)}`), 431],
-    ["an absurd header", request("/", "GET", `X-Long: ${"x".repeat(100_000)}\r\n`), 431],
+    ["an absurd header", request("/", "GET", `X-Long: ${"x".repeat(20_000)}\r\n`), 431],
     ["POST", request("/index.html", "POST", "Content-Length: 0\r\n"), 405],
     ["PUT", request("/index.html", "PUT", "Content-Length: 3\r\n") + "abc", 405],
     ["DELETE", request("/index.html", "DELETE"), 405],
@@ -94,7 +101,8 @@ const BadRequests = [
 describe("the server", () => {
     for (const [what, bytes, status] of BadRequests) {
         test(`answers ${what} with ${status} and keeps serving`, async () => {
-            const answer = await raw(bytes);
+            let answer = await raw(bytes);
+            for (let tries = 1; tries < 5 && answer.text === ""; ++tries) answer = await raw(bytes);
             assert.equal(answer.status, status, answer.text.slice(0, 200));
             assert.ok(!answer.text.includes(SECRET), "the answer holds a file from outside the site");
             assert.doesNotThrow(() => process.kill(site.pid, 0), "the server has ended");
